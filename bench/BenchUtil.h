@@ -1,0 +1,39 @@
+// BenchUtil: run a piece of work many times and print median and p99 of its cost.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace tl::bench {
+
+struct Figures {
+    double median;
+    double p99;
+};
+
+// Times `samples` calls of `work` (after `warmup` untimed ones), in microseconds.
+template <typename Fn>
+Figures Measure(int samples, int warmup, Fn&& work) {
+    for (int i = 0; i < warmup; ++i) work();
+    std::vector<double> us;
+    us.reserve(static_cast<size_t>(samples));
+    for (int i = 0; i < samples; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        work();
+        const auto t1 = std::chrono::steady_clock::now();
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    std::sort(us.begin(), us.end());
+    const auto at = [&](double q) {
+        return us[std::min(us.size() - 1, static_cast<size_t>(q * static_cast<double>(us.size())))];
+    };
+    return {at(0.5), at(0.99)};
+}
+
+inline void Print(const char* what, const Figures& f, const char* unit = "us") {
+    std::printf("%-44s median %10.3f %s   p99 %10.3f %s\n", what, f.median, unit, f.p99, unit);
+}
+
+}  // namespace tl::bench

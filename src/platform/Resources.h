@@ -1,0 +1,43 @@
+// Resources: assets registered by path ("Flags/" + name, "Uniforms/" + n, "SubMenus/...").
+// Content code registers them at start-up; game code loads them by path. A missing path
+// or a resource of another type yields nullptr and one log line per path, so the caller
+// skips the step that needed it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace tl {
+
+class Resources {
+public:
+    template <typename T>
+    static void Register(std::string path, std::shared_ptr<T> resource) {
+        RegisterErased(std::move(path), std::type_index(typeid(T)), std::move(resource));
+    }
+
+    // nullptr (and one log line for this path) when missing or of another type.
+    template <typename T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(LoadErased(path, std::type_index(typeid(T)), true));
+    }
+
+    // Same as Load, but silent: for optional assets that are often absent.
+    template <typename T>
+    static std::shared_ptr<T> Find(std::string_view path) {
+        return std::static_pointer_cast<T>(LoadErased(path, std::type_index(typeid(T)), false));
+    }
+
+    static bool Exists(std::string_view path);
+    static void Unregister(std::string_view path);
+    static void Clear();  // tests
+
+private:
+    static void RegisterErased(std::string path, std::type_index type, std::shared_ptr<void> r);
+    static std::shared_ptr<void> LoadErased(std::string_view path, std::type_index type,
+                                            bool logMissing);
+};
+
+}  // namespace tl

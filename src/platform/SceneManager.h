@@ -1,0 +1,44 @@
+// SceneManager: scenes registered by name and build index, loaded at the start of the
+// next frame. A load destroys every object of the old scene except persistent ones, sets
+// the time scale back to 1 and builds the new scene.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tl {
+
+class SceneManager {
+public:
+    using Builder = std::function<void()>;  // creates the scene's objects
+
+    // Registers (or replaces) a scene. Build indices are unique; -1 asks for the next free one.
+    static void Register(std::string name, Builder build, int buildIndex = -1);
+    static bool IsRegistered(std::string_view name);
+    static std::vector<std::string> RegisteredNames();  // in build-index order
+    static void ClearRegistry();  // tests
+
+    // Requests a load for the start of the next frame. An unknown scene logs one line and
+    // leaves the current scene running. A later request in the same frame wins.
+    static void LoadScene(std::string_view name);
+    static void LoadScene(int buildIndex);
+
+    static const std::string& GetActiveSceneName();
+    static int GetActiveSceneBuildIndex();
+    static bool IsLoadPending();
+
+private:
+    friend class Runtime;
+    struct Pending {
+        std::string name;
+        int buildIndex = -1;
+        Builder build;
+    };
+    static bool TakePending(Pending& out);
+    static void SetActive(const std::string& name, int buildIndex);
+    static void CancelPending();
+};
+
+}  // namespace tl

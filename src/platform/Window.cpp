@@ -91,6 +91,7 @@ void Window::BeginFrame(float /*unscaledDt*/) {
             default:
                 break;
         }
+        for (const EventHandler& handler : eventHandlers_) handler(e);
     }
 }
 

@@ -3,10 +3,14 @@
 // each frame and presents the frame at the end. Headless runs have no Window at all.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/RuntimeService.h"
+
+union SDL_Event;
 
 namespace tl {
 
@@ -36,10 +40,16 @@ public:
     void ToggleFullscreen();
     bool closeRequested() const { return closeRequested_; }
 
+    // Platform services (input, UI) see every SDL event, in the order they were added,
+    // after the window has handled quit, focus and F11 itself.
+    using EventHandler = std::function<void(const SDL_Event&)>;
+    void AddEventHandler(EventHandler handler) { eventHandlers_.push_back(std::move(handler)); }
+
 private:
     Window() = default;
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::vector<EventHandler> eventHandlers_;
     bool closeRequested_ = false;
     bool focused_ = true;
 };

@@ -1,0 +1,332 @@
+#include "economy/GameConstants.h"
+
+#include "match/ControllerScript.h"
+#include "platform/Log.h"
+#include "platform/SettingsStore.h"
+
+namespace tl {
+
+namespace {
+
+// Adds `amount` to an int counter and flushes: the lifetime statistics must not be lost
+// when the phone kills the game right after a match.
+void addToCounter(std::string_view key, int amount) {
+    Prefs::SetInt(key, Prefs::GetInt(key, 0) + amount);
+    Prefs::Flush();
+}
+
+void setFloatAndFlush(std::string_view key, float value) {
+    Prefs::SetFloat(key, value);
+    Prefs::Flush();
+}
+
+std::string numberedKey(std::string_view prefix, int n) {
+    std::string key(prefix);
+    key += std::to_string(n);
+    return key;
+}
+
+}  // namespace
+
+std::string GameConstants::kitKey(int n) {
+    return numberedKey(kKitPrefix, n);
+}
+std::string GameConstants::stadiumKey(int n) {
+    return numberedKey(kStadiumPrefix, n);
+}
+std::string GameConstants::opponentKey(int n) {
+    return numberedKey(kOpponentPrefix, n);
+}
+
+std::string GameConstants::regionLevelKey(std::string_view region, int n) {
+    std::string prefix(region);
+    prefix += '_';
+    return numberedKey(prefix, n);
+}
+
+// ---- Wallet ------------------------------------------------------------------------------
+
+int GameConstants::getCoins() {
+    return Prefs::GetInt(kCoinsKey, kDefaultCoins);
+}
+
+void GameConstants::updateCoins(int coins) {
+    Prefs::SetInt(kCoinsKey, coins);
+    Prefs::Flush();
+}
+
+// ---- Lifetime counters and last-match ratios ---------------------------------------------
+
+int GameConstants::totalNumberOfMatchesPlayed() {
+    return Prefs::GetInt(kMatchesPlayedKey, 0);
+}
+void GameConstants::recordAMatchPlay() {
+    addToCounter(kMatchesPlayedKey, 1);
+}
+int GameConstants::totalNumberOfMatchesWon() {
+    return Prefs::GetInt(kMatchesWonKey, 0);
+}
+void GameConstants::recordAMatchWon() {
+    addToCounter(kMatchesWonKey, 1);
+}
+int GameConstants::totalNumberOfGoals() {
+    return Prefs::GetInt(kGoalsKey, 0);
+}
+void GameConstants::recordTotalGoals(int count) {
+    addToCounter(kGoalsKey, count);
+}
+int GameConstants::totalNumberOfPasses() {
+    return Prefs::GetInt(kPassesKey, 0);
+}
+void GameConstants::recordTotalPasses(int count) {
+    addToCounter(kPassesKey, count);
+}
+int GameConstants::GettotalNumberOfPaneltyPlayed() {
+    return Prefs::GetInt(kPaneltyPlayedKey, 0);
+}
+void GameConstants::setPaneltyPlay() {
+    addToCounter(kPaneltyPlayedKey, 1);
+}
+
+int GameConstants::getTotalWinsChallenges() {
+    return Prefs::GetInt(kWinChallengesKey, 0);
+}
+void GameConstants::setTotalWinsChallenges(int wins) {
+    Prefs::SetInt(kWinChallengesKey, wins);
+}
+int GameConstants::getTotalPlayedChallenges() {
+    return Prefs::GetInt(kPlayedChallengesKey, 0);
+}
+void GameConstants::setTotalPlayedChallenges(int played) {
+    Prefs::SetInt(kPlayedChallengesKey, played);
+}
+
+float GameConstants::getPossession() {
+    return Prefs::GetFloat(kPossessionKey, 0.0f);
+}
+void GameConstants::setPossession(float poss) {
+    setFloatAndFlush(kPossessionKey, poss);
+}
+float GameConstants::getPassing() {
+    return Prefs::GetFloat(kPassingKey, 0.0f);
+}
+void GameConstants::setPassing(float pass) {
+    setFloatAndFlush(kPassingKey, pass);
+}
+float GameConstants::getAttackSlider() {
+    return Prefs::GetFloat(kAttackSliderKey, 0.0f);
+}
+void GameConstants::setAttackSlider(float attack) {
+    setFloatAndFlush(kAttackSliderKey, attack);
+}
+
+float GameConstants::getPossessionPercentage() {
+    return Prefs::GetFloat(kPossessionPercentageKey, 0.0f);
+}
+void GameConstants::setPossessionPercentage(float possPercentage) {
+    setFloatAndFlush(kPossessionPercentageKey, possPercentage * 100.0f);
+}
+float GameConstants::getPassingPercentage() {
+    return Prefs::GetFloat(kPassingPercentageKey, 0.0f);
+}
+void GameConstants::setPassingPercentage(float passPercentage) {
+    setFloatAndFlush(kPassingPercentageKey, passPercentage * 100.0f);
+}
+float GameConstants::getAttackPercentage() {
+    return Prefs::GetFloat(kAttackPercentageKey, 0.0f);
+}
+void GameConstants::setAttackingPercentage(float attackPercentage) {
+    setFloatAndFlush(kAttackPercentageKey, attackPercentage * 100.0f);
+}
+
+// ---- Footballer upgrade values -----------------------------------------------------------
+
+float GameConstants::getSpeed() {
+    return PLAYER_SPEED_VALUE = Prefs::GetFloat(kSpeedKey, kDefaultUpgradeValue);
+}
+float GameConstants::getDefence() {
+    return PLAYER_DEFENCE_VALUE = Prefs::GetFloat(kDefenceKey, kDefaultUpgradeValue);
+}
+float GameConstants::getAttack() {
+    return PLAYER_ATTACK_VALUE = Prefs::GetFloat(kAttackKey, kDefaultUpgradeValue);
+}
+float GameConstants::getKick() {
+    return PLAYER_KICK_VALUE = Prefs::GetFloat(kKickKey, kDefaultUpgradeValue);
+}
+void GameConstants::setSpeed() {
+    Prefs::SetFloat(kSpeedKey, PLAYER_SPEED_VALUE);
+}
+void GameConstants::setDefence() {
+    Prefs::SetFloat(kDefenceKey, PLAYER_DEFENCE_VALUE);
+}
+void GameConstants::setAttack() {
+    Prefs::SetFloat(kAttackKey, PLAYER_ATTACK_VALUE);
+}
+void GameConstants::setKick() {
+    Prefs::SetFloat(kKickKey, PLAYER_KICK_VALUE);
+}
+
+float GameConstants::getPerformance() {
+    return PLAYER_PERFORMANCE_VALUE = Prefs::GetFloat(kPerformanceKey, kDefaultPerformance);
+}
+void GameConstants::setPerformance() {
+    Prefs::SetFloat(kPerformanceKey, PLAYER_PERFORMANCE_VALUE);
+}
+
+void GameConstants::loadAllPlayerGymValues() {
+    getSpeed();
+    getDefence();
+    getAttack();
+    getKick();
+    // Each value over 100 first, then the mean: 30/30/30 gives 0.3 on the skill bar.
+    PLAYER_PERFORMANCE_VALUE =
+        (PLAYER_SPEED_VALUE / 100.0f + PLAYER_ATTACK_VALUE / 100.0f + PLAYER_KICK_VALUE / 100.0f) /
+        3.0f;
+    setPerformance();
+}
+
+int GameConstants::getPowerKickRemaining() {
+    return Prefs::GetInt(kPowerKickRemainingKey, powerKick);
+}
+void GameConstants::setPowerKickRemaining(int powerKicks) {
+    Prefs::SetInt(kPowerKickRemainingKey, powerKicks);
+    Prefs::Flush();
+}
+
+// ---- Unlock flags and modes --------------------------------------------------------------
+
+void GameConstants::unlockItem(std::string_view key) {
+    Prefs::SetInt(key, 1);
+    Prefs::Flush();
+}
+bool GameConstants::isItemUnlocked(std::string_view key) {
+    return Prefs::GetInt(key, 0) == 1;
+}
+
+void GameConstants::wcUnlock(int unlock) {
+    Prefs::SetInt(kWorldCupUnlockKey, unlock);
+}
+// The league has no fee flag of its own: it shares the World Cup's.
+void GameConstants::leaguaeUnlock(int unlock) {
+    Prefs::SetInt(kWorldCupUnlockKey, unlock);
+}
+int GameConstants::isWC_Unlocked() {
+    return Prefs::GetInt(kWorldCupUnlockKey, 0);
+}
+void GameConstants::koUnlock(int unlock) {
+    Prefs::SetInt(kKOUnlockKey, unlock);
+}
+int GameConstants::isKO_Unlocked() {
+    return Prefs::GetInt(kKOUnlockKey, 0);
+}
+
+void GameConstants::setUnlockChallanges(int levelNumber) {
+    Prefs::SetInt(kUnlockChallangeKey, levelNumber);
+    Prefs::Flush();
+}
+int GameConstants::getUnlockChallange() {
+    return Prefs::GetInt(kUnlockChallangeKey, 0);
+}
+
+// ---- Choices -----------------------------------------------------------------------------
+
+int GameConstants::getUniform() {
+    return Prefs::GetInt(kKitKey, kDefaultKit);
+}
+void GameConstants::setUniform(int kit) {
+    Prefs::SetInt(kKitKey, kit);
+}
+int GameConstants::getUniformOpponent() {
+    return Prefs::GetInt(kKitOppoKey, kDefaultKitOppo);
+}
+void GameConstants::setUniformOpponent(int Oppokit) {
+    Prefs::SetInt(kKitOppoKey, Oppokit);
+}
+int GameConstants::selectedBall() {
+    return Prefs::GetInt(kSelectedBallKey, kDefaultSelectedBall);
+}
+void GameConstants::updateSelectedBall(int i) {
+    Prefs::SetInt(kSelectedBallKey, i);
+}
+int GameConstants::getGround() {
+    return Prefs::GetInt(kGroundKey, kDefaultGround);
+}
+void GameConstants::setGround(int ground) {
+    Prefs::SetInt(kGroundKey, ground);
+}
+
+void GameConstants::saveMyLanguage(int myLanguage) {
+    Prefs::SetInt(kMyLanguageKey, myLanguage);
+}
+int GameConstants::loadMyLanguage() {
+    return Prefs::GetInt(kMyLanguageKey, kDefaultMyLanguage);
+}
+
+void GameConstants::saveMySelectedTeam(std::string_view country) {
+    Prefs::SetString(kMySelectedTeamKey, country);
+}
+std::string GameConstants::loadMySelectedTeam() {
+    ControllerScript::team1Name = Prefs::GetString(kMySelectedTeamKey, kDefaultMySelectedTeam);
+    return ControllerScript::team1Name;
+}
+
+std::string GameConstants::getClubName() {
+    return Prefs::GetString(kClubNameKey, kDefaultClubName);
+}
+
+// ---- Competition progress ----------------------------------------------------------------
+
+void GameConstants::saveSuddenDeathTournament() {
+    Prefs::SetInt(kSuddenDeathMatchNumberKey, suddenDeathMatchNumber);
+}
+void GameConstants::LoadSuddenDeathTournament() {
+    suddenDeathMatchNumber =
+        Prefs::GetInt(kSuddenDeathMatchNumberKey, kDefaultSuddenDeathMatchNumber);
+}
+void GameConstants::SuddenDeathQuitAndResetStaticVariables() {
+    Prefs::SetInt(kSuddenDeathMatchNumberKey, 1);
+    Prefs::SetInt(kKOUnlockKey, 0);
+    isSuddenMatchWinner = 1;
+    Prefs::SetInt(kIsSuddenMatchWinnerKey, isSuddenMatchWinner);
+}
+
+void GameConstants::wcSavetournamentStaticVariablesValue() {
+    Log::Info("GameConstants: saving a World Cup is not there yet (no team records or files)");
+}
+void GameConstants::wcLoadtournamentStaticVariablesValue() {
+    Log::Info("GameConstants: loading a World Cup is not there yet (no team records or files)");
+}
+void GameConstants::wcSaveWinningTeam() {
+    Prefs::SetString(kWinningTeamKey, winningTeamName);
+}
+void GameConstants::wcLoadWinningTeam() {
+    winningTeamName = Prefs::GetString(kWinningTeamKey, "");
+}
+
+void GameConstants::wcQuitAndResetStaticVariables() {
+    // The team tables are emptied here too once they exist.
+    wcMatchNumber = 0;
+    wctournamentSave = 0;
+    wcknockoutMatch = 0;
+    Prefs::SetInt(kWcSaveKey, 0);
+    Prefs::SetInt(kWcMatchNumberKey, 0);
+    Prefs::SetInt(kWcKOMatchNumberKey, 0);
+    Prefs::SetString(kWinningTeamKey, "");
+    Prefs::SetInt(kWorldCupUnlockKey, 0);  // a new World Cup asks for the entry fee again
+}
+
+void GameConstants::SaveleaguaeStaticVariablesValue() {
+    Log::Info("GameConstants: saving a league is not there yet (no team records or files)");
+}
+void GameConstants::LoadleaguaeStaticVariablesValue() {
+    Log::Info("GameConstants: loading a league is not there yet (no team records or files)");
+}
+
+void GameConstants::leaguaeQuitAndResetStaticVariables() {
+    // The league table is emptied here too once it exists.
+    leaguaeSave = 0;
+    Prefs::SetInt(kLeaguaeSaveKey, 0);
+    Prefs::SetInt(kLeaguaeMatchNumberKey, 0);
+}
+
+}  // namespace tl

@@ -1,0 +1,80 @@
+// The touchline executable's command line: good runs exit 0, bad options exit 2.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/TestRuntime.h"
+
+namespace {
+
+struct ProcessResult {
+    int exitCode;
+    std::string output;  // stdout and stderr
+};
+
+ProcessResult RunTouchline(const std::string& args) {
+    const std::string cmd = std::string(TOUCHLINE_BINARY) + " " + args + " 2>&1";
+    ProcessResult r{-1, {}};
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.output.append(buf, n);
+    const int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(CommandLine, HeadlessRunCreatesTheDataFolderAndExitsCleanly) {
+    tl::test::TempDir dir;
+    const auto data = dir.path() / "nested" / "touchline";
+    const ProcessResult r = RunTouchline("--headless --frames 600 --seed 7 --data-dir '" + data.string() + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(data / "settings.db")) << r.output;
+}
+
+TEST(CommandLine, BadOptionsExitWithCode2AndSayWhy) {
+    struct Case {
+        const char* args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"--bogus", "--bogus"},
+        {"--frames", "--frames"},
+        {"--frames ten", "--frames"},
+        {"--frames -5", "--frames"},
+        {"--seed -1", "--seed"},
+        {"--seed 99999999999999999999", "--seed"},
+        {"--scene NoSuchScene --headless", "NoSuchScene"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = RunTouchline(std::string("--headless ") + c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.mentions), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    const ProcessResult help = RunTouchline("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--headless", "--frames", "--scene", "--seed", "--data-dir"}) {
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    }
+    const ProcessResult version = RunTouchline("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.output.find("touchline "), std::string::npos);
+}
+
+TEST(CommandLine, WithoutADisplayTheWindowedGameSaysSo) {
+    const ProcessResult r = RunTouchline("--frames 1 --data-dir /tmp/touchline-nodisplay-test");
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display exists";
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+}
+
+}  // namespace

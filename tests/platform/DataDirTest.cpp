@@ -20,33 +20,14 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "support/TestRuntime.h"
 
 namespace fs = std::filesystem;
 
 namespace tl {
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = testing::TempDir();
-        if (pattern.empty() || pattern.back() != '/') pattern += '/';
-        pattern += "touchline-datadir-XXXXXX";
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& Path() const { return path_; }
-    fs::path operator/(const char* name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
+using TempFolder = test::TempDir;
 
 std::vector<std::string> Entries(const fs::path& dir) {
     std::vector<std::string> names;
@@ -144,7 +125,7 @@ TEST(WriteFileAtomic, WritesAndReplaces) {
     EXPECT_EQ(ReadWholeFile(file, 1 << 20), second);
     ASSERT_TRUE(WriteFileAtomic(file, "", &error)) << error;
     EXPECT_EQ(ReadWholeFile(file, 1 << 20), "");
-    EXPECT_EQ(Entries(tmp.Path()), std::vector<std::string>{"save.json"});
+    EXPECT_EQ(Entries(tmp.path()), std::vector<std::string>{"save.json"});
 }
 
 TEST(WriteFileAtomic, FailureKeepsTheOldFileAndLeavesNoTempFile) {
@@ -161,7 +142,7 @@ TEST(WriteFileAtomic, FailureKeepsTheOldFileAndLeavesNoTempFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder tmp;
-        const fs::path target = tmp.Path() / c.target;
+        const fs::path target = tmp.path() / c.target;
         const std::string old = "old contents";
         if (c.targetIsFolder) {
             ASSERT_TRUE(fs::create_directory(target));
@@ -169,7 +150,7 @@ TEST(WriteFileAtomic, FailureKeepsTheOldFileAndLeavesNoTempFile) {
         } else if (fs::exists(target.parent_path())) {
             ASSERT_TRUE(WriteFileAtomic(target, old));
         }
-        const std::vector<std::string> before = Entries(tmp.Path());
+        const std::vector<std::string> before = Entries(tmp.path());
         const std::string bytes(1 << 20, 'n');
 
         if (c.smallFileSizeLimit) {
@@ -194,7 +175,7 @@ TEST(WriteFileAtomic, FailureKeepsTheOldFileAndLeavesNoTempFile) {
             EXPECT_FALSE(error.empty());
         }
 
-        EXPECT_EQ(Entries(tmp.Path()), before);
+        EXPECT_EQ(Entries(tmp.path()), before);
         if (c.targetIsFolder) {
             EXPECT_EQ(ReadWholeFile(target / "inside", 1024), old);
         } else if (fs::exists(target.parent_path())) {
@@ -218,7 +199,7 @@ TEST(ReadWholeFile, ReadsUpToTheLimit) {
         {"one byte over", file, 9, std::nullopt},
         {"empty file", tmp / "empty", 0, ""},
         {"missing", tmp / "missing", 100, std::nullopt},
-        {"folder", tmp.Path(), 1 << 20, std::nullopt},
+        {"folder", tmp.path(), 1 << 20, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,6 +26,7 @@
 
 #include "platform/DataDir.h"
 #include "platform/Log.h"
+#include "support/TestRuntime.h"
 
 namespace fs = std::filesystem;
 
@@ -39,35 +40,7 @@ struct SettingsStoreTestAccess {
 
 namespace {
 
-// A fresh folder under the test temp dir, removed (whatever its modes) at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = testing::TempDir();
-        if (pattern.empty() || pattern.back() != '/') pattern += '/';
-        pattern += "touchline-settings-XXXXXX";
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        for (auto it = fs::recursive_directory_iterator(path_, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (it->is_directory(ec)) {
-                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-            }
-        }
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& Path() const { return path_; }
-    fs::path operator/(const char* name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
+using TempFolder = test::TempDir;
 
 // Runs `body` in a forked child and returns its exit code, or 128 + signal. gtest cannot
 // report from the child, so the body prints what failed and returns non-zero.
@@ -445,7 +418,7 @@ TEST(SettingsStore, ReadOnlyFolderKeepsSettingsInMemory) {
     for (const bool withSavedFile : {false, true}) {
         SCOPED_TRACE(withSavedFile ? "folder holding a saved file" : "empty folder");
         TempFolder base;
-        ASSERT_EQ(::chmod(base.Path().c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(base.path().c_str(), 0755), 0);
         const fs::path data = base / "data";
         ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
         const fs::path file = data / "settings.db";

@@ -30,12 +30,15 @@ private:
     Runtime runtime_;
 };
 
-// A fresh empty folder under the test temp dir, removed by the destructor.
+// A fresh empty folder under the test temp dir, removed (whatever its modes) at the end.
 class TempDir {
 public:
     TempDir();
     ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const char* name) const { return path_ / name; }
 
 private:
     std::filesystem::path path_;

@@ -1,0 +1,127 @@
+// CoreGame: the match controller, one per match scene on the main camera's object and
+// reachable as CoreGame::inGame. It owns the match state, the score, the periods, the
+// kick-off, the goal sequence, the restarts and the end of the match; everything it does
+// runs in its physics step, plus the few operations other components and timed
+// continuations call.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "match/InGameState.h"
+#include "platform/Component.h"
+#include "platform/Transform.h"
+
+namespace tl {
+
+class Ball;
+class Camera_Script;
+class GameObject;
+class Material;
+class Player;
+class RefereeManagement;
+class UiImage;
+class UiText;
+
+class CoreGame : public Component {
+public:
+    // ---- class-level ----------------------------------------------------------------------
+    static inline CoreGame* inGame = nullptr;  // controller of the running match
+    static inline int gameTime = 0;            // whole clock minutes (written by the clock)
+
+    // ---- match state ----------------------------------------------------------------------
+    InGameState state = InGameState::PLAYING;  // replaced at first activation
+    int bFirstHalf = 0;                        // period marker 0..5 (4, 5: second half)
+    bool isHalfTime = false;                   // the second half has been started
+    bool gameOver = false;                     // a career level was decided early
+    bool isGoalScored = false;                 // a goal until the next kick-off preparation
+    int score_local = 0;                       // user's team
+    int score_visiting = 0;                    // opponents
+    bool scoredbylocal = false;                // who scored last; picks the kick-off side
+    bool scoredbyvisiting = true;
+    bool shouldDisplaySummary = true;          // the end runs once
+    bool shouldKickOffNow = false;             // the opening cut scene ended; clock may run
+    bool isCutSceneEnd = false;
+    int teamPlayersLimit = 10;                 // own footballers placed from templates
+    int teamOpponentLimit = 10;                // size of the opponents' position list
+    std::vector<GameObject*> players;          // "PlayerTeam1", in tag-search order
+    std::vector<GameObject*> opponents;        // "OponentTeam"
+    GameObject* goalKeeperOwn = nullptr;
+    GameObject* goalKeeperOpponent = nullptr;
+    GameObject* goalKeeper = nullptr;          // keeper of the next goal kick
+    Ball* sphere = nullptr;                    // the match ball (also `Ball`)
+    Transform* center = nullptr;               // centre mark
+    Transform* endPoint = nullptr;             // where a keeper's save pushes the ball
+    GameObject* lastTouched = nullptr;         // last owner, keepers included
+    GameObject* lastFootballer = nullptr;      // last owner that is not a keeper
+    Player* passer = nullptr;                  // user's kick-off taker and receiver
+    Player* passed = nullptr;
+    Player* passer_opponent = nullptr;         // opponents' kick-off taker and receiver
+    Player* passed_opponent = nullptr;
+    float timeToChangeState = 0.0f;            // dispatch gate, s
+    float timeToKickOff = 4.0f;                // goal-celebration countdown
+    bool gameStatsUpdate = true;               // statistics gate
+    float gameStatsUpdateTime = 0.0f;
+    bool add_shown = false;                    // goal-time advert showing
+    bool playedFinalSound = false;             // final-minutes sound started this half
+    int ai_kick = 0;                           // goals the opponents scored this match
+    float ai_kick_distance = 30.0f;            // automatic shooting distance
+    int goalAttempts = 0;                      // user shot counter
+    bool hasShooted = false;                   // last shot flag and velocity (for keepers)
+    Vec3 ballvelocity{0.0f};
+    float timeWaiting = 0.0f;                  // WAIT_PLAYING
+
+    // ---- restart data ---------------------------------------------------------------------
+    GameObject* headerPlayer = nullptr;        // target of a corner or free kick
+    Transform* ballTransformToHand = nullptr;
+    bool sideTrigger = false;                  // set by the touch-line trigger
+    int RandomShoot = 1;                       // goal-kick animation variant, 1 or 2
+    GameObject* candidateToThrowIn = nullptr;  // taker of the current set piece
+    GameObject* whoLastTouched = nullptr;
+    GameObject* cornerTrigger = nullptr;       // goal-line trigger the ball crossed
+    Transform* cornerSource = nullptr;         // corner spot nearer to the ball
+    Transform* freekickSource = nullptr;
+    Transform* goal_kick = nullptr;            // goal-kick spot in use
+    Vec3 positionSide{0.0f};                   // where the ball crossed the touch line
+    Vec3 target_throw_in{0.0f};
+    float target_throw_in_z_value = 0.0f;
+    float timeToCornerKick = 0.1f;
+    float timeToSaqueopponent = 2.0f;          // opponents' wait before a throw-in
+    float timeToSaqueopponentCorner = 2.1f;    // opponents' wait before a corner
+
+    // ---- scene references -----------------------------------------------------------------
+    Camera_Script* cameraScript = nullptr;     // switched off every step
+    GameObject* referee = nullptr;
+    GameObject* gameplayHud = nullptr;
+    GameObject* goalHud = nullptr;
+    GameObject* joystick = nullptr;
+    GameObject* joystickAnimation = nullptr;
+    GameObject* actionButtons = nullptr;
+    GameObject* goalIndicators = nullptr;
+    UiText* passButtonHUDLabel = nullptr;
+    UiImage* passButtonHUDSprite = nullptr;
+    std::string passSprite = "Sprites/pass";   // caption pictures of the pass control
+    std::string slideSprite = "Sprites/slide";
+    GameObject* goalPosition1 = nullptr;       // goal aim points of the two ends
+    GameObject* goalPosition2 = nullptr;
+    GameObject* saquePorteria1 = nullptr;      // goal-kick spots of the two ends
+    GameObject* saquePorteria2 = nullptr;
+    GameObject* cornerTrigger1 = nullptr;
+    GameObject* cornerTrigger2 = nullptr;
+    GameObject* goalTrigger1 = nullptr;
+    GameObject* goalTrigger2 = nullptr;
+    GameObject* areaTrigger1 = nullptr;
+    GameObject* areaTrigger2 = nullptr;
+    Transform* goal_kick_own = nullptr;
+    Transform* goal_kick_opponent = nullptr;
+    Transform* freekickPosition1 = nullptr;
+    Transform* freekickPosition2 = nullptr;
+
+    // ---- operations -----------------------------------------------------------------------
+    InGameState GetState() const { return state; }
+    void SetState(int value) { state = static_cast<InGameState>(value); }
+    void HeaderCall() { state = InGameState::PLAYING; }
+};
+
+}  // namespace tl

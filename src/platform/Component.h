@@ -51,6 +51,8 @@ public:
     virtual void OnTriggerEnter(Collider* /*other*/) {}
     virtual void OnTriggerExit(Collider* /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}  // each later step in contact
+    virtual void OnCollisionExit(Collider* /*other*/) {}             // the step contact ended
     virtual void OnAnimationEvent(std::string_view /*event*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}  // window lost (true) / regained focus
 

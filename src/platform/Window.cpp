@@ -5,17 +5,28 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
 namespace tl {
 
+namespace {
+Window* gCurrent = nullptr;
+
+std::string GlString(GLenum name) {
+    const auto* s = reinterpret_cast<const char*>(glGetString(name));
+    return s ? s : "?";
+}
+}  // namespace
+
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     Uint64 lastCounter = 0;
     bool fullscreen = false;
+    int msaaSamples = 0;
 };
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
@@ -23,6 +34,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         if (error) *error = why;
         return nullptr;
     };
+    if (gCurrent) return fail("a window is already open");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return fail(std::string("no display (") + SDL_GetError() + ")");
@@ -35,40 +47,77 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return fail("no display found (set DISPLAY, or use --headless)");
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     auto win = std::unique_ptr<Window>(new Window());
     win->impl_ = std::make_unique<Impl>();
     Impl& impl = *win->impl_;
     impl.fullscreen = options.fullscreen;
-    impl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-    if (!impl.window) return fail(std::string("cannot create a window (") + SDL_GetError() + ")");
-    impl.context = SDL_GL_CreateContext(impl.window);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+
+    // A multisampled back buffer first; a system without one still gets a window.
+    std::string why;
+    for (int samples : {std::max(0, options.msaaSamples), 0}) {
+        SDL_GL_ResetAttributes();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        impl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                       flags);
+        if (!impl.window) {
+            why = std::string("cannot create a window (") + SDL_GetError() + ")";
+        } else {
+            impl.context = SDL_GL_CreateContext(impl.window);
+            if (impl.context) break;
+            why = std::string("this system offers no OpenGL 3.3 core context (") +
+                  SDL_GetError() + "); the game needs OpenGL 3.3 or newer";
+            SDL_DestroyWindow(impl.window);
+            impl.window = nullptr;
+        }
+        if (samples == 0) break;
+    }
     if (!impl.context) {
-        return fail(std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")");
+        win.reset();  // the destructor quits the SDL video subsystem
+        return fail(why);
     }
     SDL_GL_MakeCurrent(impl.window, impl.context);
+    // Some drivers hand out an older context than asked for instead of failing.
+    if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
+        const std::string have = GlString(GL_VERSION) + " on " + GlString(GL_RENDERER);
+        win.reset();
+        return fail("the game needs OpenGL 3.3 or newer; this system offers OpenGL " + have);
+    }
+    int buffers = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
+    if (buffers > 0) SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &impl.msaaSamples);
     if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-    Log::Info("window: " + driverName + ", OpenGL " +
-              std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))));
+    gCurrent = win.get();
+    Log::Info("window: " + driverName + ", OpenGL " + GlString(GL_VERSION) + " (" +
+              GlString(GL_RENDERER) + "), " + std::to_string(impl.msaaSamples) + "x MSAA");
     return win;
 }
 
 Window::~Window() {
+    if (gCurrent == this) gCurrent = nullptr;
     if (!impl_) return;
     if (impl_->context) SDL_GL_DeleteContext(impl_->context);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void Window::BeginFrame(float /*unscaledDt*/) {
+Window* Window::Current() { return gCurrent; }
+
+void Window::BeginFrame(float /*unscaledDt*/) { PollEvents(); }
+
+void Window::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -91,15 +140,35 @@ void Window::BeginFrame(float /*unscaledDt*/) {
             default:
                 break;
         }
-        for (const EventHandler& handler : eventHandlers_) handler(e);
+        // A handler may add or remove handlers: walk a copy.
+        const auto handlers = eventHandlers_;
+        for (const auto& [id, handler] : handlers) handler(e);
     }
 }
 
 void Window::Draw() {
-    glViewport(0, 0, drawableWidth(), drawableHeight());
-    glClearColor(0.10f, 0.32f, 0.16f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const auto hooks = presentHooks_;
+    for (const auto& [id, hook] : hooks) hook();
     SDL_GL_SwapWindow(impl_->window);
+    PollEvents();
+}
+
+int Window::AddEventHandler(EventHandler handler) {
+    eventHandlers_.emplace_back(nextId_, std::move(handler));
+    return nextId_++;
+}
+
+void Window::RemoveEventHandler(int id) {
+    std::erase_if(eventHandlers_, [id](const auto& h) { return h.first == id; });
+}
+
+int Window::AddPresentHook(std::function<void()> hook) {
+    presentHooks_.emplace_back(nextId_, std::move(hook));
+    return nextId_++;
+}
+
+void Window::RemovePresentHook(int id) {
+    std::erase_if(presentHooks_, [id](const auto& h) { return h.first == id; });
 }
 
 float Window::MeasureFrameTime() {
@@ -125,9 +194,15 @@ int Window::drawableHeight() const {
     return h;
 }
 
+int Window::msaaSamples() const { return impl_->msaaSamples; }
+
 void Window::ToggleFullscreen() {
     impl_->fullscreen = !impl_->fullscreen;
     SDL_SetWindowFullscreen(impl_->window, impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::SetSize(int width, int height) {
+    if (width > 0 && height > 0) SDL_SetWindowSize(impl_->window, width, height);
 }
 
 }  // namespace tl

@@ -5,7 +5,12 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <string_view>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -19,6 +24,26 @@ std::string GlString(GLenum name) {
     const auto* s = reinterpret_cast<const char*>(glGetString(name));
     return s ? s : "?";
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds: the leak report at exit names the module of each allocation, but the
+// GL driver is unloaded before it runs and its one-off allocations show as an unnamed
+// module nobody can suppress. Keep drivers mapped so the suppressions below match.
+void PinGlDrivers() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) -> int {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("_dri.so") != std::string_view::npos ||
+                name.find("libgallium") != std::string_view::npos) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
+#else
+void PinGlDrivers() {}
+#endif
 }  // namespace
 
 struct Window::Impl {
@@ -69,16 +94,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        impl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                       flags);
+        impl.window =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
         if (!impl.window) {
             why = std::string("cannot create a window (") + SDL_GetError() + ")";
         } else {
             impl.context = SDL_GL_CreateContext(impl.window);
             if (impl.context) break;
-            why = std::string("this system offers no OpenGL 3.3 core context (") +
-                  SDL_GetError() + "); the game needs OpenGL 3.3 or newer";
+            why = std::string("this system offers no OpenGL 3.3 core context (") + SDL_GetError() +
+                  "); the game needs OpenGL 3.3 or newer";
             SDL_DestroyWindow(impl.window);
             impl.window = nullptr;
         }
@@ -99,6 +124,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
     if (buffers > 0) SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &impl.msaaSamples);
     if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    PinGlDrivers();
     gCurrent = win.get();
     Log::Info("window: " + driverName + ", OpenGL " + GlString(GL_VERSION) + " (" +
               GlString(GL_RENDERER) + "), " + std::to_string(impl.msaaSamples) + "x MSAA");
@@ -111,11 +137,17 @@ Window::~Window() {
     if (impl_->context) SDL_GL_DeleteContext(impl_->context);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The last SDL user shuts SDL down fully, so its session-bus connection goes too.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-Window* Window::Current() { return gCurrent; }
+Window* Window::Current() {
+    return gCurrent;
+}
 
-void Window::BeginFrame(float /*unscaledDt*/) { PollEvents(); }
+void Window::BeginFrame(float /*unscaledDt*/) {
+    PollEvents();
+}
 
 void Window::PollEvents() {
     SDL_Event e;
@@ -194,7 +226,9 @@ int Window::drawableHeight() const {
     return h;
 }
 
-int Window::msaaSamples() const { return impl_->msaaSamples; }
+int Window::msaaSamples() const {
+    return impl_->msaaSamples;
+}
 
 void Window::ToggleFullscreen() {
     impl_->fullscreen = !impl_->fullscreen;
@@ -206,3 +240,10 @@ void Window::SetSize(int width, int height) {
 }
 
 }  // namespace tl
+
+#if defined(__SANITIZE_ADDRESS__)
+// What the session bus and the GL driver keep until the process ends is not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:_dri.so\nleak:libgallium\n";
+}
+#endif

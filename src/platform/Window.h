@@ -21,7 +21,7 @@ namespace tl {
 
 struct WindowOptions {
     std::string title = "Touchline";
-    int width = 1280;   // window size in screen units (the drawable may be larger on high-DPI)
+    int width = 1280;  // window size in screen units (the drawable may be larger on high-DPI)
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;

@@ -1,0 +1,193 @@
+// Renderer: picks the camera, the sun and the meshes of the frame, culls and sorts them,
+// and hands them to the GL side.
+#include "platform/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/MeshRenderer.h"
+#include "platform/RenderMath.h"
+#include "platform/RendererGl.h"
+#include "platform/ShaderLibrary.h"
+#include "platform/Window.h"
+
+namespace tl {
+
+namespace {
+
+constexpr glm::vec4 kNoCameraColour{0.06f, 0.07f, 0.08f, 1.0f};
+
+float SrgbToLinear(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
+glm::vec3 Linear(const glm::vec4& srgb) {
+    return {SrgbToLinear(srgb.x), SrgbToLinear(srgb.y), SrgbToLinear(srgb.z)};
+}
+
+}  // namespace
+
+Renderer::Renderer() : gl_(std::make_unique<RendererGl>()) {}
+
+std::unique_ptr<Renderer> Renderer::Create(const RenderSettings& settings, std::string* error) {
+    if (!Window::Current()) {
+        if (error) *error = "no window (the renderer needs its OpenGL context)";
+        return nullptr;
+    }
+    auto r = std::unique_ptr<Renderer>(new Renderer());
+    r->settings_ = settings;
+    std::string why;
+    if (!r->gl_->Init(settings.shadowMapSize, &why)) {
+        if (error) *error = "the renderer cannot start on this OpenGL: " + why;
+        return nullptr;
+    }
+    Log::Info("renderer: shadow map " + std::to_string(r->gl_->shadowMapSize()) + ", " +
+              std::to_string(static_cast<int>(r->gl_->maxAnisotropy())) + "x anisotropy");
+    return r;
+}
+
+Renderer::~Renderer() {
+    // Without the window the context, and every GL object with it, is already gone.
+    if (Window::Current()) gl_->Shutdown();
+}
+
+float Renderer::maxAnisotropy() const {
+    return gl_->maxAnisotropy();
+}
+
+int Renderer::AppendBones(const std::vector<glm::mat4>* skin) {
+    constexpr size_t kBlock = ShaderLibrary::kMaxBones;
+    if (!skin || skin->empty()) {
+        if (bindPoseSlot_ < 0) {
+            bindPoseSlot_ = static_cast<int>(bones_.size() / kBlock);
+            bones_.resize(bones_.size() + kBlock, glm::mat4(1.0f));
+        }
+        return bindPoseSlot_;
+    }
+    const int slot = static_cast<int>(bones_.size() / kBlock);
+    const size_t used = std::min(skin->size(), kBlock);
+    bones_.insert(bones_.end(), skin->begin(), skin->begin() + static_cast<long>(used));
+    bones_.resize(bones_.size() + (kBlock - used), glm::mat4(1.0f));
+    return slot;
+}
+
+void Renderer::Draw() {
+    Window* window = Window::Current();
+    if (!window) {
+        Log::WarningOnce("renderer-no-window", "renderer: no window to draw into");
+        return;
+    }
+    FrameSetup frame;
+    frame.width = window->drawableWidth();
+    frame.height = window->drawableHeight();
+    if (frame.width <= 0 || frame.height <= 0) return;  // minimised
+
+    opaque_.clear();
+    transparent_.clear();
+    casters_.clear();
+    bones_.clear();
+    bindPoseSlot_ = -1;
+    int culled = 0;
+
+    Camera* camera = Camera::Current();
+    frame.clearColor = camera ? camera->clearColor : kNoCameraColour;
+    if (camera) {
+        const float aspect = static_cast<float>(frame.width) / static_cast<float>(frame.height);
+        frame.hasCamera = true;
+        frame.view = camera->ViewMatrix();
+        frame.projection = camera->ProjectionMatrix(aspect);
+        frame.viewProjection = frame.projection * frame.view;
+        frame.cameraPosition = camera->transform().position();
+        frame.fogDensity = std::max(settings_.fogDensity, 0.0f);
+        frame.exposure = settings_.exposure > 0.0f ? settings_.exposure : 1.0f;
+
+        // The sky is graded from the clear colour: deeper overhead, hazier at the horizon,
+        // where the fog meets it.
+        const glm::vec3 base = Linear(camera->clearColor);
+        frame.sky = camera->skyGradient;
+        frame.skyZenith = base * 0.78f;
+        frame.skyHorizon = glm::mix(base, glm::vec3(0.80f, 0.84f, 0.88f), 0.5f);
+        frame.skyGround = frame.skyHorizon * 0.6f;
+        if (!frame.sky) frame.skyHorizon = base;  // fog towards the flat background
+
+        if (Light* sun = Light::Sun()) {
+            const glm::vec3 travel = glm::normalize(sun->transform().forward());
+            frame.hasLight = true;
+            frame.lightDirection = -travel;
+            frame.lightColor = sun->color * std::max(sun->intensity, 0.0f);
+            frame.ambient = sun->ambient;
+            frame.shadows = settings_.shadows && sun->castsShadows;
+            if (frame.shadows) {
+                frame.shadow = FitShadowToBox(travel, settings_.shadowCentre,
+                                              settings_.shadowHalfExtents, gl_->shadowMapSize());
+            }
+        }
+
+        const Frustum view = FrustumFromMatrix(frame.viewProjection);
+        const Frustum sunView = FrustumFromMatrix(frame.shadow.viewProjection);
+        for (MeshRenderer* r : MeshRenderer::Active()) {
+            if (!r->visible || !r->mesh) continue;
+            const GpuMesh& mesh = gl_->Mesh(r->mesh);
+            if (!mesh.vao) continue;
+            const glm::mat4 model = r->transform().localToWorldMatrix();
+            BoundingSphere bounds = TransformBounds(mesh.bounds, model);
+            const auto* skinned =
+                mesh.skinned ? dynamic_cast<const SkinnedMeshRenderer*>(r) : nullptr;
+            // A posed limb reaches past the bind pose's bounds.
+            if (skinned) bounds.radius = bounds.radius * 1.5f + 0.5f;
+            const bool inView = SphereInFrustum(view, bounds);
+            const bool casts =
+                frame.shadows && r->material.castsShadow && SphereInFrustum(sunView, bounds);
+            if (!inView && !casts) {
+                ++culled;
+                continue;
+            }
+            DrawItem item;
+            item.material = &r->material;
+            item.mesh = &mesh;
+            if (r->material.texture) {
+                const GpuTexture t = gl_->Texture(r->material.texture);
+                item.texture = t.id;
+                item.cutout = t.holes;
+            }
+            item.model = model;
+            item.mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+            item.viewDepth = -(frame.view * glm::vec4(bounds.centre, 1.0f)).z;
+            if (skinned) item.boneSlot = AppendBones(skinned->skinMatrices);
+            if (inView) (r->material.transparent ? transparent_ : opaque_).push_back(item);
+            if (casts) casters_.push_back(item);
+        }
+        // Opaque: few program changes, then near to far so hidden pixels are not shaded.
+        const auto programOf = [](const DrawItem& d) {
+            return static_cast<int>(SurfaceShader(d.material->unlit, d.boneSlot >= 0, d.cutout));
+        };
+        std::sort(opaque_.begin(), opaque_.end(), [&](const DrawItem& a, const DrawItem& b) {
+            const int pa = programOf(a), pb = programOf(b);
+            if (pa != pb) return pa < pb;
+            return a.viewDepth < b.viewDepth;
+        });
+        std::stable_sort(
+            transparent_.begin(), transparent_.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
+    }
+
+    FrameCounts counts;
+    gl_->Render(frame, opaque_, transparent_, casters_, bones_, &counts);
+    gl_->Sweep();
+
+    stats_.drawCalls = counts.drawCalls;
+    stats_.shadowDrawCalls = counts.shadowDrawCalls;
+    stats_.triangles = counts.triangles;
+    stats_.glErrors = counts.glErrors;
+    stats_.culled = culled;
+    stats_.camera = frame.hasCamera;
+    stats_.meshes = gl_->meshCount();
+    stats_.textures = gl_->textureCount();
+    stats_.meshUploads = gl_->meshUploads();
+    stats_.textureUploads = gl_->textureUploads();
+}
+
+}  // namespace tl

@@ -1,0 +1,82 @@
+// Renderer: the runtime service that draws the scene. Every frame it clears the window and
+// draws every active, visible MeshRenderer and SkinnedMeshRenderer from Camera::Current()
+// (aspect of the window's drawable, so high-DPI screens get every pixel), lit by
+// Light::Sun() with a shadow map fitted to the pitch, over a sky graded from the camera's
+// clear colour. Opaque meshes go front to back, transparent ones back to front after them.
+//
+// Window runs only: add it after the Window's context exists and before the UI service
+// and the Window itself (services draw in the order they were added). Headless runs have
+// no Renderer at all, so nothing headless touches GL.
+//
+// GPU copies of MeshData and ImageData are made on first use, keyed by the data's
+// address, and freed once the data dies (the cache holds weak pointers).
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/RuntimeService.h"
+
+namespace tl {
+
+class RendererGl;
+struct DrawItem;
+
+struct RenderSettings {
+    bool shadows = true;                               // the sun's shadow map
+    int shadowMapSize = 2048;                          // texels per side; read by Create only
+    glm::vec3 shadowCentre{0.0f, 11.0f, 0.0f};         // middle of the box that receives shadows
+    glm::vec3 shadowHalfExtents{40.0f, 12.0f, 60.0f};  // the pitch and its run-off (x, y, z)
+    float fogDensity = 0.0016f;                        // per metre, towards the horizon; 0: none
+    float exposure = 1.0f;                             // linear scale before the tone curve
+};
+
+struct RenderStats {
+    int drawCalls = 0;  // main passes (sky not counted)
+    int shadowDrawCalls = 0;
+    int culled = 0;      // renderers outside both the view and the shadow map
+    long triangles = 0;  // main passes
+    size_t meshes = 0;   // GPU copies held now
+    size_t textures = 0;
+    size_t meshUploads = 0;  // copies made since the start
+    size_t textureUploads = 0;
+    int glErrors = 0;     // errors OpenGL reported in the frame (each kind logged once)
+    bool camera = false;  // a camera was found
+};
+
+class Renderer : public RuntimeService {
+public:
+    // Needs the open Window (its GL context current). nullptr, with the reason in `error`,
+    // when the shaders do not build on this GL.
+    static std::unique_ptr<Renderer> Create(const RenderSettings& settings = {},
+                                            std::string* error = nullptr);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void Draw() override;
+
+    RenderSettings& settings() { return settings_; }
+    const RenderStats& stats() const { return stats_; }  // of the last frame drawn
+    float maxAnisotropy() const;
+
+private:
+    Renderer();
+    int AppendBones(const std::vector<glm::mat4>* skin);
+
+    RenderSettings settings_;
+    RenderStats stats_;
+    std::unique_ptr<RendererGl> gl_;
+    // Reused every frame.
+    std::vector<DrawItem> opaque_;
+    std::vector<DrawItem> transparent_;
+    std::vector<DrawItem> casters_;
+    std::vector<glm::mat4> bones_;
+    int bindPoseSlot_ = -1;
+};
+
+}  // namespace tl

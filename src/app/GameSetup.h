@@ -6,15 +6,21 @@
 
 namespace tl {
 
+class Renderer;
 class Runtime;
+class Window;
 
 class GameSetup {
 public:
-    static constexpr const char* kFirstScene = "Boot";
+    static constexpr const char* kFirstScene = "Preview";
 
     static void RegisterScenes();
     static std::string SceneList();  // comma-separated, in build-index order
-    static void StartServices(Runtime& runtime, bool headless);
+
+    // Adds the services in frame order: input first (its BeginFrame turns events into
+    // state), then physics, animation, audio, the renderer, the UI, and the window last
+    // (it presents). `window` and `renderer` are null headless; they stay owned by main.
+    static void StartServices(Runtime& runtime, Window* window, Renderer* renderer);
     static void StopServices(Runtime& runtime);
 };
 

@@ -1,6 +1,8 @@
 // touchline: set up, loop, shut down.
 //   touchline [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]
+//             [--screenshot FILE [--after SECONDS]]
 #include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -13,9 +15,13 @@
 
 #include "app/GameSetup.h"
 #include "platform/DataDir.h"
+#include "platform/FontLibrary.h"
 #include "platform/Log.h"
+#include "platform/Renderer.h"
+#include "platform/RendererCheckScene.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
+#include "platform/Screenshot.h"
 #include "platform/SettingsStore.h"
 #include "platform/Window.h"
 
@@ -33,6 +39,8 @@ struct Options {
     std::optional<std::string> seedText;
     uint64_t seed = 0;
     std::optional<std::string> dataDir;
+    std::optional<std::string> screenshot;
+    std::optional<double> after;
 };
 
 }  // namespace
@@ -47,6 +55,10 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", opt.seedText, "Seed of the random source (default: the clock)");
     cli.add_option("--data-dir", opt.dataDir,
                    "Folder for settings and saves (default $XDG_DATA_HOME/touchline)");
+    cli.add_option("--screenshot", opt.screenshot,
+                   "Save one PNG of the window into FILE, then exit (see --after)");
+    cli.add_option("--after", opt.after,
+                   "Game seconds to wait before the --screenshot (default 0: the first frame)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -63,6 +75,19 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (opt.after && (!std::isfinite(*opt.after) || *opt.after < 0.0)) {
+        std::fprintf(stderr, "touchline: --after: give 0 or more seconds\n");
+        return 2;
+    }
+    if (opt.after && !opt.screenshot) {
+        std::fprintf(stderr, "touchline: --after needs --screenshot FILE\n");
+        return 2;
+    }
+    if (opt.screenshot && opt.headless) {
+        std::fprintf(stderr, "touchline: --screenshot needs the window; drop --headless\n");
+        return 2;
+    }
+
     if (opt.seedText) {
         const std::string& t = *opt.seedText;
         const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), opt.seed);
@@ -74,10 +99,19 @@ int main(int argc, char** argv) {
     }
 
     tl::GameSetup::RegisterScenes();
+    // The renderer's own look-and-measure scene (shapes only, no game content).
+    tl::SceneManager::Register(tl::RendererCheckScene::kName, tl::RendererCheckScene::Build);
     if (!tl::SceneManager::IsRegistered(opt.scene)) {
         std::fprintf(stderr, "touchline: --scene: no scene named '%s'. Scenes: %s\n",
                      opt.scene.c_str(), tl::GameSetup::SceneList().c_str());
         return 2;
+    }
+
+    // Text needs a font even headless (labels are measured for layout): without one the
+    // game cannot show its screens, so say which package brings it and stop.
+    if (std::string why; !tl::FontLibrary::LoadDefault(&why)) {
+        std::fprintf(stderr, "touchline: %s\n", why.c_str());
+        return 1;
     }
 
     // Data folder and settings. Neither failing stops the game: it runs on memory.
@@ -93,18 +127,23 @@ int main(int argc, char** argv) {
     {
         tl::Runtime runtime(seed);
         std::unique_ptr<tl::Window> window;
+        std::unique_ptr<tl::Renderer> renderer;
+        std::unique_ptr<tl::Screenshot> screenshot;
         if (!opt.headless) {
             std::string why;
             window = tl::Window::Open({}, &why);
-            if (!window) {
+            if (window) renderer = tl::Renderer::Create({}, &why);
+            if (!renderer) {
                 std::fprintf(stderr, "touchline: cannot open the game window: %s\n"
                              "Run with --headless to play without a display.\n", why.c_str());
+                window.reset();
                 tl::Prefs::Install(nullptr);
                 return 1;
             }
-            runtime.AddService(window.get());
+            screenshot = std::make_unique<tl::Screenshot>(*window);
+            if (opt.screenshot) screenshot->RequestAt(*opt.screenshot, opt.after.value_or(0.0));
         }
-        tl::GameSetup::StartServices(runtime, opt.headless);
+        tl::GameSetup::StartServices(runtime, window.get(), renderer.get());
         tl::SceneManager::LoadScene(opt.scene);
 
         for (long frame = 0; !opt.frames || frame < *opt.frames; ++frame) {
@@ -112,8 +151,15 @@ int main(int argc, char** argv) {
             runtime.RunFrame(dt);
             if (runtime.quitRequested() || gStopSignal) break;
         }
+        if (screenshot && opt.screenshot && !screenshot->requestWritten()) {
+            std::fprintf(stderr, "touchline: --screenshot: %s was not written%s\n",
+                         opt.screenshot->c_str(),
+                         screenshot->requestFailed() ? "" : " (the run ended first)");
+            exitCode = 1;
+        }
         tl::GameSetup::StopServices(runtime);
-        if (window) runtime.RemoveService(window.get());
+        screenshot.reset();
+        renderer.reset();  // while the window's context is still current
     }
     store.Flush();
     tl::Prefs::Install(nullptr);

@@ -1,0 +1,151 @@
+// bench_footballers: ten footballers a side from the factory (animators, hooks, capsules)
+// with the ball, the match controller and the in-match controls, in open play with the
+// user's stick held: the cost of one physics step of all twenty, of a whole frame, and the
+// heap allocations per step once play has settled (the footballers are meant to make none).
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "BenchUtil.h"
+#include "content/Kits.h"
+#include "controls/MatchHud.h"
+#include "economy/GameConstants.h"
+#include "footballers/FootballerFactory.h"
+#include "footballers/Player.h"
+#include "match/Ball.h"
+#include "match/BallTrigger.h"
+#include "match/CoreGame.h"
+#include "match/GameModeManager.h"
+#include "platform/AnimationSystem.h"
+#include "platform/BallPhysics.h"
+#include "platform/BoxCollider.h"
+#include "platform/GameObject.h"
+#include "platform/InputService.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Runtime.h"
+#include "platform/SettingsStore.h"
+#include "platform/SphereCollider.h"
+#include "platform/Time.h"
+#include "platform/UiService.h"
+
+// Counts our own heap allocations (Bullet allocates through malloc and is not counted).
+static long gAllocations = 0;
+void* operator new(std::size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace tl {
+namespace {
+
+void BuildScene() {
+    Runtime::Current().BeginBuild();
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform().setPosition(Vec3(0.0f, -0.5f, 0.0f));
+    ground->AddComponent<BoxCollider>()->setSize(Vec3(80.0f, 1.0f, 120.0f));
+    GameObject* aim1 = GameObject::Create("GoalPosition1");
+    aim1->transform().setPosition(Vec3(0.0f, 1.0f, -43.5f));
+    GameObject* aim2 = GameObject::Create("GoalPosition2");
+    aim2->transform().setPosition(Vec3(0.0f, 1.0f, 46.5f));
+    aim2->transform().setEulerAngles(Vec3(0.0f, 180.0f, 0.0f));
+    for (int side = 0; side < 2; ++side) {
+        for (int i = 0; i < 10; ++i) {
+            const float x = -22.5f + 5.0f * static_cast<float>(i);
+            const float z = (side == 0 ? 1.0f : -1.0f) * (8.0f + 3.0f * static_cast<float>(i % 4));
+            Player* p = FootballerFactory::CreateFootballer(
+                (side == 0 ? "Player" : "Opponent") + std::to_string(i + 1), side == 0,
+                Vec3(x, 0.0f, z), side == 0 ? 180.0f : 0.0f, Kits::Kit(side + 1));
+            p->goalPosition = side == 0 ? aim1 : aim2;
+            p->initialPosition = p->originalPosition = Vec3(x, 0.0f, z);
+            p->accelerationValue = 2.5f;
+        }
+    }
+    GameObject* b = GameObject::Create("Ball");
+    b->setTag("Ball");
+    b->transform().setPosition(Vec3(1.5f, BallPhysics::kRadius, 0.0f));
+    BallPhysics::Setup(*b);
+    Ball* ball = b->AddComponent<Ball>();
+    GameObject* pick = GameObject::Create("BallTrigger", &b->transform());
+    auto* s = pick->AddComponent<SphereCollider>();
+    s->setRadius(0.5f);
+    s->setIsTrigger(true);
+    pick->AddComponent<BallTrigger>()->ball = ball;
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->setTag("MainCamera");
+    cam->transform().setPosition(Vec3(0.0f, 15.0f, 25.0f));
+    cam->transform().setEulerAngles(Vec3(30.0f, 180.0f, 0.0f));
+    auto* core = cam->AddComponent<CoreGame>();
+    core->sphere = ball;
+    core->center = &GameObject::Create("center")->transform();
+    core->shouldKickOffNow = core->isCutSceneEnd = true;
+    BuildMatchHud(nullptr, nullptr, core);
+    Runtime::Current().EndBuild();
+}
+
+int Run() {
+    SettingsStore store;
+    Prefs::Install(&store);
+    Prefs::SetInt(GameConstants::kMatchesPlayedKey, 1);  // no tutorial
+    GameConstants::TutorialOnHai = false;
+    GameModeManager::mode = GameModeManager::GameMode::QUICK_MATCH;
+    {
+        InputService input;
+        PhysicsWorld world;
+        AnimationSystem animation;
+        UiService ui;
+        Runtime runtime(7);
+        runtime.AddService(&input);
+        runtime.AddService(&world);
+        runtime.AddService(&animation);
+        runtime.AddService(&ui);
+        input.SetWindowSize(1280, 720);
+        ui.SetScreenSize({1280.0f, 720.0f});
+
+        BuildScene();
+        runtime.RunFrame(Time::kFixedDeltaTime);
+        CoreGame* core = CoreGame::inGame;
+        core->SetState(static_cast<int>(InGameState::KICK_OFF));
+        // The user runs round a square the whole time, so someone is always chasing.
+        InputScript script;
+        for (long k = 0; k < 200; ++k) {
+            const float h = (k % 4 == 0) ? 1.0f : (k % 4 == 2 ? -1.0f : 0.0f);
+            const float v = (k % 4 == 1) ? 1.0f : (k % 4 == 3 ? -1.0f : 0.0f);
+            const InputScript::Span span = InputScript::Span::Frames(k * 50, 50);
+            script.SetAxis(InputAxis::Horizontal, h, span);
+            script.SetAxis(InputAxis::Vertical, v, span);
+        }
+        input.Play(std::move(script));
+        for (int i = 0; i < 500; ++i) runtime.RunFrame(Time::kFixedDeltaTime);
+
+        const bench::Figures frame =
+            bench::Measure(2000, 50, [&] { runtime.RunFrame(Time::kFixedDeltaTime); });
+        bench::Print("20 footballers: frame (one physics step)", frame);
+
+        const long before = gAllocations;
+        constexpr int kSteps = 500;
+        for (int i = 0; i < kSteps; ++i) runtime.RunFrame(Time::kFixedDeltaTime);
+        std::printf("%-44s %10.2f per step (state %d)\n", "heap allocations in play",
+                    static_cast<double>(gAllocations - before) / kSteps,
+                    static_cast<int>(core->state));
+        for (RuntimeService* s :
+             std::initializer_list<RuntimeService*>{&ui, &animation, &world, &input}) {
+            runtime.RemoveService(s);
+        }
+    }
+    Prefs::Install(nullptr);
+    return 0;
+}
+
+}  // namespace
+}  // namespace tl
+
+int main() {
+    return tl::Run();
+}

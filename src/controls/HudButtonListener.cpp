@@ -1,0 +1,393 @@
+// HudButtonListener: button handlers, the desktop buttons, the sprint meter, the power kick
+// and the shot-power gauge.
+#include "controls/HudButtonListener.h"
+
+#include <string>
+#include <type_traits>
+
+#include "economy/GameConstants.h"
+#include "footballers/Player.h"
+#include "match/Ball.h"
+#include "match/ControllerScript.h"
+#include "match/CoreGame.h"
+#include "match/GameModeManager.h"
+#include "match/MyGoalFX.h"
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/MeshData.h"
+#include "platform/Resources.h"
+#include "platform/Time.h"
+#include "platform/UiImage.h"
+#include "platform/UiText.h"
+
+namespace tl {
+
+namespace {
+
+using GameMode = GameModeManager::GameMode;
+
+constexpr float kSprintDrainRate = 30.0f;   // meter units per second while sprinting
+constexpr float kSprintRefillRate = 20.0f;  // ... and while refilling
+constexpr const char* kPauseMenuPath = "SubMenus/PauseMenu";
+constexpr const char* kAlertMenuPath = "SubMenus/AlertDialog";
+constexpr const char* kChallengeInstructionPath = "SubMenus/ChallengeInstruction";
+
+void Show(GameObject* go, bool on) {
+    if (go && go->activeSelf() != on) go->SetActive(on);
+}
+void Show(UiText* t, bool on) {
+    if (t) Show(t->gameObject(), on);
+}
+void SetText(UiText* t, const std::string& s) {
+    if (t) t->SetText(s);
+}
+
+// The footballer the stick last moved: the ball names it (or, on a ball that only keeps a
+// flag for it, the user's footballer).
+template <typename T>
+GameObject* ControlPlayerOf(const Ball& ball, const T& field) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return field ? ball.inputPlayer : nullptr;
+    } else {
+        return field;
+    }
+}
+
+}  // namespace
+
+// ---- lifecycle --------------------------------------------------------------------------
+
+void HudButtonListener::Awake() {
+    share = this;
+    if (!sphere) sphere = Ball::share;
+}
+
+void HudButtonListener::Start() {
+    if (!sphere) sphere = Ball::share;
+    if (GameModeManager::mode != GameMode::TRAINING) {
+        if (team1flag) {
+            team1flag->SetSprite(
+                Resources::Find<ImageData>("Flags/" + ControllerScript::team1Name));
+        }
+        if (team2flag) {
+            team2flag->SetSprite(
+                Resources::Find<ImageData>("Flags/" + ControllerScript::team2Name));
+        }
+        if (!coreGame) {
+            if (GameObject* cam = GameObject::FindWithTag("MainCamera")) {
+                coreGame = cam->GetComponent<CoreGame>();
+            }
+        }
+    }
+    if (!coreGame) coreGame = CoreGame::inGame;
+    SetText(PowerKickRemaining, std::to_string(GameConstants::getPowerKickRemaining()));
+}
+
+void HudButtonListener::OnDestroy() {
+    if (share == this) share = nullptr;
+}
+
+void HudButtonListener::OnDisable() {
+    // A control held when the controls go away must not stay pressed on the ball.
+    if (screenPassHeld_ || keyPassHeld_) {
+        screenPassHeld_ = keyPassHeld_ = false;
+        passButtonReleased();
+    }
+    if (screenKickHeld_ || keyKickHeld_) {
+        screenKickHeld_ = keyKickHeld_ = false;
+        if (sphere) sphere->pressiPhoneShootButton = false;
+    }
+}
+
+// ---- every frame ------------------------------------------------------------------------
+
+void HudButtonListener::Update() {
+    if (!sphere) sphere = Ball::share;
+    ReadDesktopButtons();
+    UpdateGauges(Time::deltaTime());
+}
+
+void HudButtonListener::ReadDesktopButtons() {
+    // Keyboard and gamepad buttons press the same controls as the screen.
+    if (Input::GetButtonDown(VirtualButton::Pass)) {
+        keyPassHeld_ = true;
+        passButtonPressed();
+    }
+    if (Input::GetButtonUp(VirtualButton::Pass) && keyPassHeld_) {
+        keyPassHeld_ = false;
+        if (!screenPassHeld_) passButtonReleased();
+    }
+    if (Input::GetButtonDown(VirtualButton::Shoot)) {
+        keyKickHeld_ = true;
+        kickButtonPressed();
+    }
+    if (Input::GetButtonUp(VirtualButton::Shoot) && keyKickHeld_) {
+        keyKickHeld_ = false;
+        if (!screenKickHeld_) kickButtonReleased();
+    }
+    if (Input::GetButtonDown(VirtualButton::Sprint)) sprintButtonPressed();
+    if (Input::GetButtonUp(VirtualButton::Sprint)) sprintButtonReleased();
+    if (Input::GetButtonDown(VirtualButton::Power)) powerButtonPressed();
+    if (Input::GetButtonUp(VirtualButton::Power)) powerButtonReleased();
+    if (Input::GetButtonDown(VirtualButton::Pause)) pauseButtonClicked();
+    if (Input::GetKeyDown(Key::F1)) ToggleHelp();
+}
+
+void HudButtonListener::ScreenPass(bool down) {
+    screenPassHeld_ = down;
+    if (down) {
+        passButtonPressed();
+    } else if (!keyPassHeld_) {
+        passButtonReleased();
+    }
+}
+
+void HudButtonListener::ScreenKick(bool down) {
+    screenKickHeld_ = down;
+    if (down) {
+        kickButtonPressed();
+    } else if (!keyKickHeld_) {
+        kickButtonReleased();
+    }
+}
+
+void HudButtonListener::UpdateGauges(float dt) {
+    // Shot-power gauge.
+    if (shootPower) {
+        float fill = 0.0f;
+        if (sphere && sphere->bShootButton && sphere->owner &&
+            sphere->owner->CompareTag("PlayerTeam1")) {
+            if (const Player* p = sphere->owner->GetComponent<Player>()) {
+                fill = p->barPosition / 100.0f;
+            }
+        }
+        shootPower->fillAmount = fill;
+    }
+
+    // Sprint meter: drains while sprinting, refills otherwise.
+    if (sprintCounter <= sprintDuration && isSprintButtonPressed) {
+        sprintCounter += kSprintDrainRate * dt;
+        ControllerScript::sprintEnabled = true;
+    }
+    if (sprintCounter >= sprintDuration) isSprintButtonPressed = false;
+    if (sprintCounter > 0.0f && !isSprintButtonPressed) {
+        sprintCounter -= kSprintRefillRate * dt;
+        ControllerScript::sprintEnabled = false;
+    }
+    if (sprintBar) {
+        const float fill = 1.0f - sprintCounter / 100.0f;
+        sprintBar->fillAmount = fill;
+        if (fill > 0.7f) {
+            sprintBar->color = glm::vec4(1.0f, 0.2f, 0.15f, 1.0f);
+        } else if (fill > 0.5f) {
+            sprintBar->color = glm::vec4(1.0f, 0.9f, 0.15f, 1.0f);
+        } else {
+            sprintBar->color = glm::vec4(1.0f);
+        }
+    }
+}
+
+// ---- button handlers --------------------------------------------------------------------
+
+void HudButtonListener::passButtonPressed() {
+    if (GameConstants::TutorialOnHai) {
+        passCount += 1;
+        if (passCount == 1) {
+            SetText(ShootButtonInstruction, " Good! Let's Pass the Ball again ");
+        } else {
+            Log::Info("pass button count " + std::to_string(passCount));
+            if (passCount == 2) {
+                SetText(ShootButtonInstruction, " Great! Let's Give another shot ");
+                Invoke(0.1f, [this] { tutorialDialogPopUp(); });
+            } else if (passCount == 3) {
+                SetText(ShootButtonInstruction,
+                        " Weldone! You are Good in it. Press the Button one last time. ");
+            } else if (passCount == 4) {
+                Show(Pass, false);
+                Show(Sprint, true);
+                SetText(ShootButtonInstruction, "Press the sprint button and move the player ");
+                Show(HandPointerOnSprintButton, true);
+                Show(HandPointerOnPassButton, false);
+                Invoke(0.1f, [this] { tutorialDialogPopUp(); });
+            }
+        }
+    }
+    if (sphere) sphere->pressiPhonePassButton = true;
+}
+
+void HudButtonListener::passButtonReleased() {
+    if (sphere) sphere->pressiPhonePassButton = false;
+    if (GameModeManager::mode == GameMode::TRAINING) {
+        Invoke(2.0f, [this] { checkForSuccessfulPass(); });
+    }
+}
+
+void HudButtonListener::kickButtonPressed() {
+    if (sphere) sphere->pressiPhoneShootButton = true;
+}
+
+void HudButtonListener::kickButtonReleased() {
+    if (!sphere) return;
+    sphere->pressiPhoneShootButton = false;
+    sphere->pressiPhoneShootButtonEnded = true;
+}
+
+void HudButtonListener::sprintButtonPressed() {
+    if (!sphere) return;
+    GameObject* control = ControlPlayerOf(*sphere, sphere->controlPlayer);
+    if (!control) return;
+    const Player* p = control->GetComponent<Player>();
+    const Animator* a = p ? p->animator : nullptr;
+    // Only a running footballer (not walking, not already sprinting) with a full meter.
+    if (!a || !a->GetBool("moving") || a->GetFloat("BlendVal") != 1.0f) return;
+    if (sprintCounter > 0.0f) return;
+    isSprintButtonPressed = true;
+    if (GameConstants::TutorialOnHai) Invoke(3.0f, [this] { tutorialDialogPopUp(); });
+}
+
+void HudButtonListener::sprintButtonReleased() {
+    isSprintButtonPressed = false;
+}
+
+void HudButtonListener::powerButtonPressed() {
+    if (coreGame) {
+        const int s = static_cast<int>(coreGame->state);
+        if (s >= static_cast<int>(InGameState::CORNER) &&
+            s <= static_cast<int>(InGameState::CORNER_DOING_2)) {
+            return;
+        }
+    }
+    isPowerButtonPressed = true;
+    const int remaining = GameConstants::getPowerKickRemaining();
+    if (remaining < 1) {
+        // Offer a reward video for another power kick; the game waits under the dialog.
+        if (Resources::Exists(kAlertMenuPath)) {
+            Time::setTimeScale(0.0f);
+            GameObject::Instantiate(kAlertMenuPath);
+        } else {
+            Log::WarningOnce(
+                "HudButtonListener.alert",
+                "HudButtonListener: no power kicks left and no alert dialog to offer more");
+        }
+        return;
+    }
+    GameConstants::powerKick = remaining - 1;
+    GameConstants::setPowerKickRemaining(GameConstants::powerKick);
+    Show(powerSlider, true);
+    SetText(PowerKickRemaining, std::to_string(GameConstants::powerKick));
+    ControllerScript::powerEnabled = true;
+}
+
+void HudButtonListener::powerButtonReleased() {}
+
+void HudButtonListener::AlertDialogConfirmedButtonClicked() {
+    GameConstants::rewardCurrentState = AdRewardStates::PowerKickAdd;
+}
+
+void HudButtonListener::pauseButtonClicked() {
+    if (Time::timeScale() <= 0.0f) return;
+    if (Resources::Exists(kPauseMenuPath)) {
+        GameObject::Instantiate(kPauseMenuPath);
+    } else {
+        Log::WarningOnce("HudButtonListener.pause", "HudButtonListener: no pause menu to open");
+    }
+}
+
+void HudButtonListener::SeeCurrentChallenge() {
+    if (GameModeManager::mode != GameMode::WORLDMAP) return;
+    if (!Resources::Exists(kChallengeInstructionPath)) return;
+    Time::setTimeScale(0.0f);
+    GameObject::Instantiate(kChallengeInstructionPath);
+}
+
+void HudButtonListener::joystickDummyButtonClicked() {
+    Show(joystickDummyButton, false);
+}
+
+void HudButtonListener::skipCelebrationState() {
+    if (coreGame && coreGame->goalHud) {
+        if (auto* fx = coreGame->goalHud->GetComponent<MyGoalFX>()) fx->StopEffects();
+        if (auto* anim = coreGame->goalHud->GetComponent<Animator>()) {
+            if (anim->HasParameter("SkipGoalScored")) anim->SetTrigger("SkipGoalScored");
+        }
+    }
+}
+
+void HudButtonListener::wait() {
+    Invoke(0.5f, [this] { wait2(); });
+}
+void HudButtonListener::wait2() {
+    Invoke(0.0f, [this] { wait3(); });
+}
+void HudButtonListener::wait3() {}
+void HudButtonListener::showEveryplayReplay() {}
+void HudButtonListener::showReplayButton() {
+    Invoke(7.0f, [this] { hideReplayButton(); });
+}
+void HudButtonListener::hideReplayButton() {}
+
+void HudButtonListener::CornerTriggered() {
+    if (!sphere || !coreGame || !coreGame->passed_opponent) return;
+    sphere->owner = coreGame->passed_opponent->gameObject();
+    sphere->lastBallOwner = sphere->owner;
+}
+
+void HudButtonListener::goldenShoeButtonPressed() {
+    Log::Info("golden Shoe");
+}
+
+void HudButtonListener::tutorialDialogPopUp() {
+    Time::setTimeScale(0.0f);
+    Show(TutorialDialog, true);
+    if (passCount == 2) {
+        SetText(TutorialDialogText, "Great! Do two more passes to train your skills. ");
+    } else if (passCount == 4) {
+        SetText(TutorialDialogText, "Press the sprint button and move the player ");
+        passCount = 5;
+    } else {
+        SetText(TutorialDialogText, " Press and Hold Kick Button to Shoot ");
+    }
+}
+
+void HudButtonListener::TutorialDialogDisable() {
+    Time::setTimeScale(1.0f);
+    Show(TutorialDialog, false);
+}
+
+void HudButtonListener::statusUpdate() {
+    // The career levels fill the line; without them it stays as it is.
+    Invoke(3.0f, [this] { turnOffPassWidget(); });
+}
+
+void HudButtonListener::checkForSuccessfulPass() {}
+void HudButtonListener::turnOffPassWidget() {}
+
+// ---- notices and help -------------------------------------------------------------------
+
+void HudButtonListener::showNotificationLabelForText(std::string_view text,
+                                                     float animationDuration) {
+    if (!notificationLabel) return;
+    notificationLabel->SetText(std::string(text));
+    Show(notificationLabel, true);
+    if (hideNotificationId_) CancelInvoke(hideNotificationId_);
+    hideNotificationId_ = Invoke(animationDuration, [this] {
+        hideNotificationId_ = 0;
+        hideNotificationLabel();
+    });
+}
+
+void HudButtonListener::hideNotificationLabel() {
+    Show(notificationLabel, false);
+}
+
+void HudButtonListener::ToggleHelp() {
+    Show(helpOverlay, !helpShown());
+}
+
+bool HudButtonListener::helpShown() const {
+    return helpOverlay && helpOverlay->activeSelf();
+}
+
+}  // namespace tl

@@ -1,0 +1,128 @@
+// HudButtonListener: the in-match controls. The HUD buttons' press and release events and
+// the keyboard / gamepad buttons call the handlers here, which turn them into the flags on
+// the ball that the controlled footballer reads every physics step. It also runs the
+// sprint meter, the power-kick button and the shot-power gauge. HudButtonListener::share
+// is the instance of the running match.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+
+namespace tl {
+
+class Ball;
+class CoreGame;
+class GameObject;
+class UiImage;
+class UiSlider;
+class UiText;
+
+class HudButtonListener : public Component {
+public:
+    static inline HudButtonListener* share = nullptr;
+
+    // ---- fields -------------------------------------------------------------------------
+    Ball* sphere = nullptr;              // the match ball: every button flag goes here
+    CoreGame* coreGame = nullptr;        // found on the main camera
+    float sprintDuration = 100.0f;       // sprint meter capacity
+    float powerDuration = 100.0f;        // not used by play
+    float sprintCounter = 100.0f;        // 0 = full meter .. sprintDuration = empty
+    float powerCounter = 60.0f;          // not used by play
+    bool isSprintButtonPressed = false;  // sprint is being drawn from the meter
+    bool isPowerButtonPressed = false;   // the next shot is a power shot
+    UiImage* team1flag = nullptr;
+    UiImage* team2flag = nullptr;
+    UiImage* shootPower = nullptr;              // shot-power gauge, fill 0..1
+    GameObject* cameraStateLabel = nullptr;     // not used by play
+    GameObject* powerSliderSprite = nullptr;    // not used by play
+    GameObject* sprintButton = nullptr;         // not used by play
+    GameObject* powerButton = nullptr;          // not used by play
+    GameObject* powerKickLock = nullptr;        // not used by play
+    GameObject* ChallangeInstructor = nullptr;  // not used by play
+    GameObject* powerSlider = nullptr;          // shown when a power kick is used
+    UiImage* sprintBar = nullptr;               // sprint meter, fill 0..1
+    UiText* notificationLabel = nullptr;
+    GameObject* joystickDummyButton = nullptr;  // cover over the joystick
+    UiText* ppgLabel = nullptr;                 // world-map level status line
+    UiText* PowerKickRemaining = nullptr;
+    GameObject* Pass = nullptr;  // the three action buttons
+    GameObject* Kick = nullptr;
+    GameObject* Sprint = nullptr;
+    UiText* ShootButtonInstruction = nullptr;
+    UiText* CompleteTutorialText = nullptr;
+    UiText* StartTutorialText = nullptr;
+    GameObject* ScorerBarAndTime = nullptr;
+    GameObject* HandPointerOnPassButton = nullptr;
+    GameObject* HandPointerOnKickButton = nullptr;
+    GameObject* HandPointerOnSprintButton = nullptr;
+    bool joystickThumbAnimation = false;  // the joystick hint animation is showing
+    int passCount = 0;                    // tutorial pass counter
+    GameObject* TutorialDialog = nullptr;
+    UiText* TutorialDialogText = nullptr;
+    bool replayHasPlayed = false;  // not used by play
+
+    // ---- button handlers ----------------------------------------------------------------
+    void passButtonPressed();
+    void passButtonReleased();
+    void kickButtonPressed();
+    void kickButtonReleased();
+    void sprintButtonPressed();
+    void sprintButtonReleased();
+    void powerButtonPressed();
+    void powerButtonReleased();
+    void pauseButtonClicked();
+    void SeeCurrentChallenge();
+    void joystickDummyButtonClicked();
+    void skipCelebrationState();
+    void wait();
+    void wait2();
+    void wait3();
+    void showEveryplayReplay();
+    void showReplayButton();
+    void hideReplayButton();
+    void CornerTriggered();
+    void goldenShoeButtonPressed();
+    void tutorialDialogPopUp();
+    void TutorialDialogDisable();
+    void statusUpdate();
+
+    // ---- other operations ---------------------------------------------------------------
+    void showNotificationLabelForText(std::string_view text, float animationDuration);
+    void hideNotificationLabel();
+    void AlertDialogConfirmedButtonClicked();
+    void checkForSuccessfulPass();
+    void turnOffPassWidget();
+
+    // The help overlay with the key and gamepad bindings (F1 toggles it).
+    void ToggleHelp();
+    bool helpShown() const;
+    GameObject* helpOverlay = nullptr;
+
+    // Component hooks.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // The on-screen pass and kick buttons' press (true) and release (false).
+    void ScreenPass(bool down);
+    void ScreenKick(bool down);
+
+private:
+    void ReadDesktopButtons();
+    void UpdateGauges(float dt);
+
+    // Who holds pass / kick: the on-screen button and the bound keys or pad buttons feed
+    // the same flags; a flag drops only when neither holds it any more.
+    bool screenPassHeld_ = false;
+    bool keyPassHeld_ = false;
+    bool screenKickHeld_ = false;
+    bool keyKickHeld_ = false;
+    uint64_t hideNotificationId_ = 0;
+};
+
+}  // namespace tl

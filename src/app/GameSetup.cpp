@@ -6,6 +6,7 @@
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
+#include "match/FootballMatchScene.h"
 #include "menus/PreviewPanel.h"
 #include "platform/AnimationSystem.h"
 #include "platform/AudioService.h"
@@ -44,6 +45,7 @@ void GameSetup::RegisterScenes() {
         BuildPreviewScene();
         PreviewPanel::Build("Pakistan", "Sweden");
     }, 0);
+    RegisterFootballMatchScene();
 }
 
 std::string GameSetup::SceneList() {

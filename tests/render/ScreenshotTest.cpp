@@ -178,9 +178,12 @@ TEST(Screenshot, AnUnwritableFileOrARunThatEndsFirstExitsWith1) {
 TEST(Screenshot, WithoutOpenGL33TheGameSaysSoAndExitsWith1) {
     if (!HaveXvfbRun()) GTEST_SKIP() << "needs xvfb-run (package xvfb)";
     test::TempDir dir;
-    // Mesa can pretend to be an older OpenGL.
+    // Mesa can pretend to be an older OpenGL. On that failure path the GL driver itself
+    // leaks a few bytes from a module it has already unloaded (no frames of ours), which a
+    // sanitizer build would turn into an abort: leak checking is off for this one run.
     const ProcessResult r =
-        RunShell(Windowed("MESA_GL_VERSION_OVERRIDE=3.0 MESA_GLSL_VERSION_OVERRIDE=130",
+        RunShell(Windowed("MESA_GL_VERSION_OVERRIDE=3.0 MESA_GLSL_VERSION_OVERRIDE=130 "
+                          "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"",
                           "--frames 5 --data-dir '" + (dir.path() / "data").string() + "'"));
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("OpenGL 3.3"), std::string::npos) << r.output;

@@ -222,8 +222,8 @@ GameObject* MatchHud::Build(UiRect* controlsParent, Transform* listenerParent, C
     notice->gameObject()->SetActive(false);
 
     UiText* startText = Label(controls, "StartTutorialText", glm::vec2(0.5f, 0.5f),
-                              glm::vec2(0.0f, 120.0f), glm::vec2(760.0f, 60.0f), 34.0f, "");
-    startText->gameObject()->SetActive(false);
+                              glm::vec2(0.0f, 205.0f), glm::vec2(760.0f, 60.0f), 34.0f, "");
+    startText->gameObject()->SetActive(false);  // above the tutorial dialog, never under it
     UiText* instruction = Label(controls, "ShootButtonInstruction", glm::vec2(0.5f, 0.0f),
                                 glm::vec2(0.0f, 200.0f), glm::vec2(680.0f, 60.0f), 30.0f, "");
     instruction->gameObject()->SetActive(false);
@@ -242,8 +242,9 @@ GameObject* MatchHud::Build(UiRect* controlsParent, Transform* listenerParent, C
     dialogBack->type = UiImageType::SLICED;
     dialogBack->border = glm::vec4(static_cast<float>(UiSprites::kPanelBorder));
     UiText* dialogText = Label(dialog, "TutorialDialogText", glm::vec2(0.5f, 1.0f),
-                               glm::vec2(0.0f, -90.0f), glm::vec2(560.0f, 130.0f), 30.0f, "");
-    UiRect* okRect = Rect("OkButton", dialog, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 48.0f),
+                               glm::vec2(0.0f, -34.0f), glm::vec2(560.0f, 110.0f), 30.0f, "");
+    // Two wrapped lines of text fit between the top and the OK button.
+    UiRect* okRect = Rect("OkButton", dialog, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 30.0f),
                           glm::vec2(180.0f, 60.0f));
     UiImage* okBack = Image(okRect, "button_green");
     okBack->type = UiImageType::SLICED;

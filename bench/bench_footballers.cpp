@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "BenchUtil.h"
 #include "content/Kits.h"
 #include "controls/MatchHud.h"
@@ -28,19 +29,6 @@
 #include "platform/Time.h"
 #include "platform/UiService.h"
 
-// Counts our own heap allocations (Bullet allocates through malloc and is not counted).
-static long gAllocations = 0;
-void* operator new(std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace tl {
 namespace {

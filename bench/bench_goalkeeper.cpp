@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "BenchUtil.h"
+#include "MatchBench.h"
 #include "camera/InGameCameraScript.h"
 #include "economy/GameConstants.h"
 #include "footballers/GoalKeeper.h"
@@ -23,20 +25,6 @@
 #include "platform/SettingsStore.h"
 #include "platform/Time.h"
 
-// Counts our own heap allocations (Bullet allocates through malloc and is not counted).
-static long gAllocations = 0;
-void* operator new(std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 namespace tl {
 namespace {
 
@@ -51,58 +39,35 @@ void Report(const char* what, Fn&& work) {
 }
 
 int Run() {
-    SettingsStore store;
-    Prefs::Install(&store);
-    Prefs::SetInt(GameConstants::kMatchesPlayedKey, 1);  // no tutorial
-    {
-        Runtime runtime(7);
-        InputService input;
-        PhysicsWorld world;
-        AnimationSystem animation;
-        runtime.AddService(&input);
-        runtime.AddService(&world);
-        runtime.AddService(&animation);
+    bench::MatchBench match(300);
+    CoreGame* core = match.core("bench_goalkeeper");
+    if (!core || !core->goalKeeperOwnScript || !core->goalKeeperOpponentScript) return 1;
 
-        RegisterFootballMatchScene();
-        SceneManager::LoadScene(FootballMatchScene::kName);
-        runtime.RunFrame(Time::kFixedDeltaTime);
-        runtime.RunFrame(Time::kFixedDeltaTime);
-        CoreGame* core = CoreGame::inGame;
-        if (!core || !core->goalKeeperOwnScript || !core->goalKeeperOpponentScript) {
-            std::fprintf(stderr, "bench_goalkeeper: the match scene did not start\n");
-            return 1;
+    GoalKeeper* keepers[] = {core->goalKeeperOwnScript, core->goalKeeperOpponentScript};
+    GoalKeeperJumper* jumpers[] = {
+        keepers[0]->gameObject()->GetComponentInChildren<GoalKeeperJumper>(),
+        keepers[1]->gameObject()->GetComponentInChildren<GoalKeeperJumper>()};
+    auto* camera = core->GetComponent<InGameCameraScript>();
+
+    Report("both keepers, one physics step (play)", [&] {
+        for (GoalKeeper* k : keepers) k->FixedUpdate();
+    });
+    Report("both dive decisions, one frame", [&] {
+        for (GoalKeeperJumper* j : jumpers) {
+            if (j) j->Update();
         }
-        core->SetState(static_cast<int>(InGameState::KICK_OFF));
-        for (int i = 0; i < 300; ++i) runtime.RunFrame(Time::kFixedDeltaTime);
+    });
+    if (camera) Report("view-preset camera, one frame", [&] { camera->Update(); });
 
-        GoalKeeper* keepers[] = {core->goalKeeperOwnScript, core->goalKeeperOpponentScript};
-        GoalKeeperJumper* jumpers[] = {
-            keepers[0]->gameObject()->GetComponentInChildren<GoalKeeperJumper>(),
-            keepers[1]->gameObject()->GetComponentInChildren<GoalKeeperJumper>()};
-        auto* camera = core->GetComponent<InGameCameraScript>();
-
-        Report("both keepers, one physics step (play)", [&] {
-            for (GoalKeeper* k : keepers) k->FixedUpdate();
-        });
-        Report("both dive decisions, one frame", [&] {
-            for (GoalKeeperJumper* j : jumpers) {
-                if (j) j->Update();
-            }
-        });
-        if (camera) Report("view-preset camera, one frame", [&] { camera->Update(); });
-
-        // Holding the ball: every footballer is told to fall back each step.
-        GoalKeeper* k = keepers[0];
-        Ball* ball = core->sphere;
-        Report("a keeper holding the ball, one step", [&] {
-            k->state = GoalKeeper::GoalKeeper_State::GET_BALL;
-            k->timeToWaitForThrow = 0.0f;
-            ball->owner = k->gameObject();
-            k->FixedUpdate();
-        });
-        runtime.RemoveService(&input);
-    }
-    Prefs::Install(nullptr);
+    // Holding the ball: every footballer is told to fall back each step.
+    GoalKeeper* k = keepers[0];
+    Ball* ball = core->sphere;
+    Report("a keeper holding the ball, one step", [&] {
+        k->state = GoalKeeper::GoalKeeper_State::GET_BALL;
+        k->timeToWaitForThrow = 0.0f;
+        ball->owner = k->gameObject();
+        k->FixedUpdate();
+    });
     return 0;
 }
 

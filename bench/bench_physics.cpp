@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "BenchUtil.h"
 #include "platform/BallPhysics.h"
 #include "platform/BoxCollider.h"
@@ -22,20 +23,6 @@
 #include "platform/Runtime.h"
 #include "platform/SphereCollider.h"
 #include "platform/Time.h"
-
-// Counts our own heap allocations (Bullet allocates through malloc and is not counted).
-static long gAllocations = 0;
-void* operator new(std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace tl {
 namespace {

@@ -107,10 +107,7 @@ std::shared_ptr<const AnimatorController> GoalkeeperAnimator::PenaltyKeeper() {
 
 Animator* GoalkeeperAnimator::AddTo(GameObject& go,
                                     std::shared_ptr<const AnimatorController> controller) {
-    auto* a = go.AddComponent<Animator>();
-    a->setSkeleton(HumanoidSkeleton::Get());
-    a->setController(controller ? std::move(controller) : Controller());
-    return a;
+    return HumanoidSkeleton::AddAnimator(go, controller ? std::move(controller) : Controller());
 }
 
 }  // namespace tl

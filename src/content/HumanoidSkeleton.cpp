@@ -1,6 +1,9 @@
 // HumanoidSkeleton: bone layout of the footballer body.
 #include "content/HumanoidSkeleton.h"
 
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 namespace tl {
@@ -67,6 +70,14 @@ int HumanoidSkeleton::Mirror(int bone) {
     if (bone >= kLeftUpLeg && bone <= kLeftToeBase) return bone + 4;
     if (bone >= kRightUpLeg && bone <= kRightToeBase) return bone - 4;
     return bone;
+}
+
+Animator* HumanoidSkeleton::AddAnimator(GameObject& go,
+                                        std::shared_ptr<const AnimatorController> controller) {
+    auto* a = go.AddComponent<Animator>();
+    a->setSkeleton(Get());
+    a->setController(std::move(controller));
+    return a;
 }
 
 }  // namespace tl

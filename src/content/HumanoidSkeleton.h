@@ -14,6 +14,12 @@
 #include "platform/Skeleton.h"
 
 namespace tl {
+class Animator;
+class AnimatorController;
+class GameObject;
+}  // namespace tl
+
+namespace tl {
 
 enum HumanoidBone : int {
     kHips = 0,
@@ -54,6 +60,9 @@ public:
 
     // The one shared skeleton.
     static std::shared_ptr<const Skeleton> Get();
+    // Adds an Animator on this skeleton driven by `controller` to `go`.
+    static Animator* AddAnimator(GameObject& go,
+                                 std::shared_ptr<const AnimatorController> controller);
     // The bone on the other side (left <-> right); itself for the spine and head.
     static int Mirror(int bone);
 };

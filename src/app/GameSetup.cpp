@@ -7,6 +7,7 @@
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
 #include "match/FootballMatchScene.h"
+#include "menus/MatchScreens.h"
 #include "menus/PreviewPanel.h"
 #include "platform/AnimationSystem.h"
 #include "platform/AudioService.h"
@@ -61,6 +62,7 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
     Services& s = S();
     const bool headless = window == nullptr;
     ContentLibrary::RegisterAll();  // flags, kits, balls, sprites, grass, crowd pictures
+    RegisterMatchScreens();         // pause, summary and end screens (they use the sprites)
     Sounds::RegisterAll();
 
     s.input = std::make_unique<InputService>(window);

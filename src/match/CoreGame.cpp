@@ -26,6 +26,7 @@
 #include "match/MatchFormations.h"
 #include "match/MatchKits.h"
 #include "match/MatchSounds.h"
+#include "menus/MatchScreens.h"
 #include "platform/Animator.h"
 #include "platform/BallPhysics.h"
 #include "platform/CapsuleCollider.h"
@@ -738,10 +739,13 @@ void CoreGame::gamefinished() {
 void CoreGame::displayMatchEndMenu() {
     Show(referee, false);
     if (GameObject* hud = hud_.get()) GameObject::Destroy(hud);
-    // The match summary screen (and the end screens after it) open here once the screen
-    // catalogue exists.
-    Log::Info("CoreGame: match over " + std::to_string(score_local) + " - " +
-              std::to_string(score_visiting) + "; no summary screen yet");
+    // The match summary screen leads on to the mode's end screens.
+    if (Resources::Exists(MatchScreens::kSummaryMenu)) {
+        GameObject::Instantiate(MatchScreens::kSummaryMenu);
+    } else {
+        Log::Info("CoreGame: match over " + std::to_string(score_local) + " - " +
+                  std::to_string(score_visiting) + "; no summary screen to show");
+    }
 }
 
 void CoreGame::HandleBreakTime() {
@@ -763,7 +767,13 @@ void CoreGame::PlayHalfTimeAnimation() {
     if (GameConstants::isHalfTimeAnimationRunning) {
         GameConstants::isHalfTimeAnimationRunning = false;
         SetKeepersActive(false);
-        ResumeAfterBreakWithoutSummary();  // the summary screen opens here once it exists
+        // The summary screen's continue starts the next period; without the screen (a bare
+        // match scene) play resumes by itself.
+        if (Resources::Exists(MatchScreens::kSummaryMenu)) {
+            GameObject::Instantiate(MatchScreens::kSummaryMenu);
+        } else {
+            ResumeAfterBreakWithoutSummary();
+        }
     }
 }
 

@@ -1,0 +1,246 @@
+// The screens that interrupt and close a match, in the real match scene: the pause screen
+// freezing play and thawing it, quitting as a loss, the summary at a break starting the next
+// period, and the end of a quick match through the summary and the end screen to the menu.
+#include <string>
+
+#include "../match/MatchScene.h"
+#include "controls/HudButtonListener.h"
+#include "menus/MatchEndMenuScript.h"
+#include "menus/MatchScreens.h"
+#include "menus/PauseMenuListener.h"
+#include "menus/RoundUpMenuListener.h"
+#include "platform/UiButton.h"
+#include "platform/UiText.h"
+
+namespace tl::test {
+namespace {
+
+using GameMode = GameModeManager::GameMode;
+
+class MatchScreensTest : public MatchScene {
+protected:
+    MatchScreensTest() {
+        RegisterMatchScreens();
+        if (!SceneManager::IsRegistered(MatchScreens::kMainMenuScene)) {
+            SceneManager::Register(MatchScreens::kMainMenuScene,
+                                   [] { GameObject::Create("MenuMarker"); });
+        }
+    }
+
+    void LoadQuickMatch() {
+        Load();
+        GameModeManager::mode = GameMode::QUICK_MATCH;
+        StartPlay();
+    }
+
+    void SetClockMinute(float minute) { ScorerTimeHUD::share->timeMatch = minute * 60.0f; }
+
+    void OpenPauseThroughHud() {
+        GameObject* go = Tagged("HudButtonListener");
+        ASSERT_NE(go, nullptr);
+        go->GetComponent<HudButtonListener>()->pauseButtonClicked();
+        t.Frames(1);
+    }
+
+    // Clicks the button called `name` on the open screen `screen`.
+    void Click(const char* screen, const char* name) {
+        GameObject* root = GameObject::Find(screen);
+        ASSERT_NE(root, nullptr) << screen;
+        for (UiButton* b : root->GetComponentsInChildren<UiButton>()) {
+            if (b->gameObject()->name() == name) {
+                b->Click();
+                t.Frames(2);
+                return;
+            }
+        }
+        FAIL() << "no button " << name << " on " << screen;
+    }
+
+    std::string TextOf(const char* screen, const char* label) {
+        GameObject* root = GameObject::Find(screen);
+        if (!root) return "<no screen>";
+        for (UiText* text : root->GetComponentsInChildren<UiText>()) {
+            if (text->gameObject()->name() == label) return text->text;
+        }
+        return "<no label>";
+    }
+
+    bool InMenuScene() {
+        return SceneManager::GetActiveSceneName() == MatchScreens::kMainMenuScene &&
+               GameObject::Find("MenuMarker") != nullptr;
+    }
+};
+
+TEST_F(MatchScreensTest, PauseFreezesTheMatchAndResumeThawsIt) {
+    LoadQuickMatch();
+    PutBall(Vec3(0.0f, 0.11f, 5.0f), Vec3(0.0f, 0.0f, 6.0f));
+    OpenPauseThroughHud();
+    ASSERT_NE(GameObject::Find("pauseMenu"), nullptr);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(Tagged("HUD"), nullptr);  // hidden while paused
+
+    const float clock = ScorerTimeHUD::share->timeMatch;
+    const Vec3 at = ball->transform().position();
+    const InGameState state = core->state;
+    t.Frames(60);
+    EXPECT_EQ(ScorerTimeHUD::share->timeMatch, clock);
+    EXPECT_EQ(ball->transform().position(), at);
+    EXPECT_EQ(core->state, state);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+
+    Click("pauseMenu", "Resume");
+    EXPECT_EQ(GameObject::Find("pauseMenu"), nullptr);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_NE(Tagged("HUD"), nullptr);
+    t.Frames(30);
+    EXPECT_GT(ScorerTimeHUD::share->timeMatch, clock);
+    EXPECT_NE(ball->transform().position(), at);
+}
+
+TEST_F(MatchScreensTest, PauseShowsTheControlsAndTheGoalsOfTheLastBreak) {
+    LoadQuickMatch();
+    ControllerScript::team1Name = "Pakistan";  // the scene draws its own opponent
+    ControllerScript::team2Name = "Sweden";
+    core->score_local = 3;  // scored since the last break: not on the pause screen yet
+    GameStatsScript::ownTeamGoals = 1;
+    GameStatsScript::otherTeamGoals = 2;
+    OpenPauseThroughHud();
+    EXPECT_EQ(TextOf("pauseMenu", "Team1"), "PAK");
+    EXPECT_EQ(TextOf("pauseMenu", "Team2"), "SWE");
+    EXPECT_EQ(TextOf("pauseMenu", "Goals"), "1 - 2");
+    GameObject* root = GameObject::Find("pauseMenu");
+    ASSERT_NE(root, nullptr);
+    bool pauseKeysShown = false;
+    for (UiText* text : root->GetComponentsInChildren<UiText>()) {
+        if (text->text.find(InputBindings::KeysText(VirtualButton::Pause)) != std::string::npos &&
+            text->text.find(InputBindings::GamepadText(VirtualButton::Pause)) !=
+                std::string::npos) {
+            pauseKeysShown = true;
+        }
+    }
+    EXPECT_TRUE(pauseKeysShown);
+}
+
+TEST_F(MatchScreensTest, QuittingAQuickMatchCountsAsALossAndEndsInTheMenu) {
+    LoadQuickMatch();
+    core->score_local = 2;  // leading makes no difference: a quit is a loss
+    GameConstants::winner = Winner::PLAYER;
+    const int coins = GameConstants::getCoins();
+    OpenPauseThroughHud();
+    Click("pauseMenu", "Quit");
+    EXPECT_EQ(GameConstants::winner, Winner::AI);
+    EXPECT_EQ(GameObject::Find("pauseMenu"), nullptr);
+    // The end screen first, not the menu straight away.
+    ASSERT_NE(GameObject::Find("matchendQuick"), nullptr);
+    EXPECT_EQ(TextOf("matchendQuick", "Result"), " Loss ");
+    EXPECT_EQ(GameConstants::getCoins(), coins);
+    EXPECT_FALSE(InMenuScene());
+
+    Click("matchendQuick", "Continue");
+    t.Frames(2);
+    EXPECT_TRUE(InMenuScene());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(GameConstants::getCoins(), coins);
+}
+
+TEST_F(MatchScreensTest, QuittingAModeWithoutAnEndScreenGoesToTheMenu) {
+    LoadQuickMatch();
+    GameModeManager::mode = GameMode::NONE;
+    OpenPauseThroughHud();
+    Click("pauseMenu", "Quit");
+    t.Frames(2);
+    EXPECT_EQ(GameConstants::winner, Winner::AI);
+    EXPECT_TRUE(InMenuScene());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(MatchScreensTest, TheSummaryAtABreakHoldsPlayUntilItsContinue) {
+    LoadQuickMatch();
+    SetClockMinute(15);
+    ASSERT_GE(RunUntil([&] { return core->state == InGameState::BREAK_TIME; }, 1.0f), 0.0);
+    t.Seconds(1.8f);
+    EXPECT_EQ(GameObject::Find("summaryMenu"), nullptr);
+    t.Seconds(0.4f);
+    ASSERT_NE(GameObject::Find("summaryMenu"), nullptr);
+    EXPECT_EQ(TextOf("summaryMenu", "Title"), "Half Time");
+    EXPECT_EQ(Tagged("HUD"), nullptr);
+
+    // However long the user looks at it, the next period waits.
+    t.Seconds(10.0f);
+    EXPECT_EQ(core->state, InGameState::BREAK_TIME);
+    EXPECT_FALSE(core->isHalfTime);
+
+    Click("summaryMenu", "Continue");
+    EXPECT_EQ(GameObject::Find("summaryMenu"), nullptr);
+    EXPECT_TRUE(core->isHalfTime);
+    EXPECT_EQ(core->state, InGameState::PREPARE_TO_KICK_OFF);
+    EXPECT_NE(Tagged("HUD"), nullptr);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(MatchScreensTest, TheEndOfAQuickMatchLeadsThroughSummaryAndEndScreenToTheMenu) {
+    struct Case {
+        int own, other;
+        const char* result;
+        int paid;
+    };
+    for (const Case& c : {Case{2, 1, "Winner", GameConstants::CoinsEarnQuickMatchWin},
+                          Case{0, 1, " Loss ", 0}, Case{1, 1, "draw ", 0}}) {
+        SCOPED_TRACE(c.result);
+        LoadQuickMatch();
+        ControllerScript::team1Name = "Pakistan";
+        ControllerScript::team2Name = "Sweden";
+        GameStatsScript::ownTeamPasses = 7;
+        GameStatsScript::otherTeamPasses = 4;
+        core->score_local = c.own;
+        core->score_visiting = c.other;
+        core->bFirstHalf = 5;  // the last period
+        SetClockMinute(60);
+        ASSERT_GE(RunUntil([&] { return !core->shouldDisplaySummary; }, 1.0f), 0.0);
+        t.Seconds(1.8f);
+        EXPECT_EQ(GameObject::Find("summaryMenu"), nullptr);
+        t.Seconds(0.4f);
+        ASSERT_NE(GameObject::Find("summaryMenu"), nullptr);
+        EXPECT_EQ(TextOf("summaryMenu", "Title"), "Summary");
+        EXPECT_EQ(TextOf("summaryMenu", "Goals"),
+                  std::to_string(c.own) + " - " + std::to_string(c.other));
+        EXPECT_EQ(TextOf("summaryMenu", "Team1"), "Pakistan");
+        EXPECT_EQ(TextOf("summaryMenu", "Team2"), "Sweden");
+        EXPECT_EQ(TextOf("summaryMenu", "OwnStats").substr(0, 2), "7\n");
+        EXPECT_EQ(TextOf("summaryMenu", "OtherStats").substr(0, 2), "4\n");
+
+        const int coins = GameConstants::getCoins();
+        Click("summaryMenu", "Continue");
+        EXPECT_EQ(GameObject::Find("summaryMenu"), nullptr);
+        ASSERT_NE(GameObject::Find("matchendQuick"), nullptr);
+        EXPECT_EQ(TextOf("matchendQuick", "Result"), c.result);
+        EXPECT_EQ(GameConstants::getCoins(), coins + c.paid);
+        t.Seconds(3.0f);  // the bars fill; nothing is paid twice
+        EXPECT_EQ(GameConstants::getCoins(), coins + c.paid);
+        ASSERT_NE(MatchEndMenuScript::share, nullptr);
+        EXPECT_EQ(MatchEndMenuScript::share->coins2x,
+                  c.paid ? 2 * GameConstants::CoinsEarnQuickMatchWin : 0);
+
+        Click("matchendQuick", "Continue");
+        t.Frames(2);
+        EXPECT_TRUE(InMenuScene());
+        EXPECT_EQ(GameConstants::getCoins(), coins + c.paid);
+        ResetHolders();
+    }
+}
+
+TEST(MatchEndBars, TargetsFromTheFinalStatistics) {
+    EXPECT_FLOAT_EQ(MatchEndMenuScript::PossessionFor(10), 1.0f);
+    EXPECT_FLOAT_EQ(MatchEndMenuScript::PossessionFor(6), 0.9f);
+    EXPECT_FLOAT_EQ(MatchEndMenuScript::PossessionFor(3), 0.6f);
+    EXPECT_FLOAT_EQ(MatchEndMenuScript::PossessionFor(1), 0.55f);
+    EXPECT_FLOAT_EQ(MatchEndMenuScript::PossessionFor(0), 0.3f);
+    EXPECT_FLOAT_EQ(MatchEndMenuScript::PossessionFor(-4), 0.3f);
+    EXPECT_FLOAT_EQ(MatchEndMenuScript::AttackFor(0, 0), 0.0f);  // goalless: no attack bar
+    EXPECT_FLOAT_EQ(MatchEndMenuScript::AttackFor(3, 1), 0.75f);
+    EXPECT_LT(MatchEndMenuScript::PassingFor(20, 0), 1.0f);  // never quite full
+    EXPECT_FLOAT_EQ(MatchEndMenuScript::PassingFor(0, 0), 0.0f);
+}
+
+}  // namespace
+}  // namespace tl::test

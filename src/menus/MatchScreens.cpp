@@ -1,5 +1,7 @@
 // MatchScreens: the templates of the screens that interrupt or close a match and their kit.
 #include "menus/MatchScreens.h"
+#include <string>
+#include "platform/Log.h"
 
 #include <utility>
 
@@ -90,6 +92,15 @@ UiButton* MatchScreens::Button(UiRect* parent, const char* name, const char* spr
     text->fontStyle = FontStyle::BOLD;
     button->onClick.AddListener(std::move(onClick));
     return button;
+}
+
+void MatchScreens::OpenQuickMatchEnd(const char* caller) {
+    if (Resources::Exists(kMatchEndQuick)) {
+        GameObject::Instantiate(kMatchEndQuick);
+        return;
+    }
+    Log::Warning(std::string(caller) + ": no end screen; back to the main menu");
+    LoadMainMenuScene();
 }
 
 void MatchScreens::LoadMainMenuScene() {

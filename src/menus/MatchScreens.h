@@ -39,6 +39,9 @@ public:
 
     // Scene loads always resume normal time first.
     static void LoadMainMenuScene();
+    // Opens the quick-match end screen, or (with one line naming `caller`) the main menu
+    // when that screen is not registered.
+    static void OpenQuickMatchEnd(const char* caller);
 };
 
 void RegisterMatchScreens();

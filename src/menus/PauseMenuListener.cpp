@@ -133,12 +133,7 @@ void PauseMenuListener::QuitMatchConfirm() {
         case GameMode::DAILY_CHALLENGE:
         case GameMode::MAP:
         case GameMode::PENALTY:
-            if (Resources::Exists(MatchScreens::kMatchEndQuick)) {
-                GameObject::Instantiate(MatchScreens::kMatchEndQuick);
-            } else {
-                Log::Warning("PauseMenuListener: no end screen; back to the main menu");
-                MatchScreens::LoadMainMenuScene();
-            }
+            MatchScreens::OpenQuickMatchEnd("PauseMenuListener");
             break;
         default:
             // Modes whose own end screens are not built yet leave the match for the menu.

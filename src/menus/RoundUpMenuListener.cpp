@@ -135,12 +135,7 @@ void RoundUpMenuListener::continueButtonClicked() {
         case GameMode::WORLDMAP:
         case GameMode::PENALTY:
             // The end screen pays the win itself, so it follows whatever the result.
-            if (Resources::Exists(MatchScreens::kMatchEndQuick)) {
-                GameObject::Instantiate(MatchScreens::kMatchEndQuick);
-            } else {
-                Log::Warning("RoundUpMenuListener: no end screen; back to the main menu");
-                MatchScreens::LoadMainMenuScene();
-            }
+            MatchScreens::OpenQuickMatchEnd("RoundUpMenuListener");
             break;
         default:
             // Modes whose own end screens are not built yet go back to the menu.

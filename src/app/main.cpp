@@ -1,12 +1,13 @@
 // touchline: set up, loop, shut down.
 //   touchline [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]
-//             [--screenshot FILE [--after SECONDS]]
+//             [--screenshot FILE [--after SECONDS]] [--autoplay [--report FILE]]
 #include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GameSetup.h"
+#include "controls/Autopilot.h"
 #include "platform/DataDir.h"
 #include "platform/FontLibrary.h"
 #include "platform/Log.h"
@@ -41,7 +43,23 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshot;
     std::optional<double> after;
+    bool autoplay = false;
+    std::optional<std::string> report;
 };
+
+// The autopilot's report goes to FILE (written whole or not at all) and always to stdout.
+bool WriteReport(const std::string& json, const std::optional<std::string>& file) {
+    std::printf("%s\n", json.c_str());
+    std::fflush(stdout);
+    if (!file) return true;
+    std::string why;
+    if (!tl::WriteFileAtomic(*file, json + "\n", &why)) {
+        std::fprintf(stderr, "touchline: --report: cannot write %s: %s\n", file->c_str(),
+                     why.c_str());
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -59,6 +77,9 @@ int main(int argc, char** argv) {
                    "Save one PNG of the window into FILE, then exit (see --after)");
     cli.add_option("--after", opt.after,
                    "Game seconds to wait before the --screenshot (default 0: the first frame)");
+    cli.add_flag("--autoplay", opt.autoplay,
+                 "Play one whole quick match as the user, then exit (a demo in the window)");
+    cli.add_option("--report", opt.report, "With --autoplay: write the match report (JSON) here");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -86,6 +107,22 @@ int main(int argc, char** argv) {
     if (opt.screenshot && opt.headless) {
         std::fprintf(stderr, "touchline: --screenshot needs the window; drop --headless\n");
         return 2;
+    }
+
+    if (opt.report && !opt.autoplay) {
+        std::fprintf(stderr, "touchline: --report needs --autoplay\n");
+        return 2;
+    }
+    if (opt.report) {
+        // Found out before the match rather than after it.
+        std::error_code ec;
+        const std::filesystem::path folder =
+            std::filesystem::absolute(*opt.report, ec).parent_path();
+        if (ec || !std::filesystem::is_directory(folder, ec)) {
+            std::fprintf(stderr, "touchline: --report: there is no folder %s\n",
+                         folder.string().c_str());
+            return 2;
+        }
     }
 
     if (opt.seedText) {
@@ -144,7 +181,13 @@ int main(int argc, char** argv) {
             if (opt.screenshot) screenshot->RequestAt(*opt.screenshot, opt.after.value_or(0.0));
         }
         tl::GameSetup::StartServices(runtime, window.get(), renderer.get());
-        tl::SceneManager::LoadScene(opt.scene);
+        std::optional<std::string> reportJson;
+        if (opt.autoplay) {
+            tl::Autopilot* pilot = tl::Autopilot::Begin(seed, true);
+            pilot->onFinished = [&](const tl::AutopilotReport& r) { reportJson = r.ToJson(); };
+        } else {
+            tl::SceneManager::LoadScene(opt.scene);
+        }
 
         for (long frame = 0; !opt.frames || frame < *opt.frames; ++frame) {
             const float dt = window ? window->MeasureFrameTime() : kHeadlessFrame;
@@ -156,6 +199,14 @@ int main(int argc, char** argv) {
                          opt.screenshot->c_str(),
                          screenshot->requestFailed() ? "" : " (the run ended first)");
             exitCode = 1;
+        }
+        if (opt.autoplay) {
+            if (!reportJson) {
+                std::fprintf(stderr, "touchline: --autoplay: the match did not reach its end\n");
+                exitCode = 1;
+            } else if (!WriteReport(*reportJson, opt.report)) {
+                exitCode = 1;
+            }
         }
         tl::GameSetup::StopServices(runtime);
         screenshot.reset();

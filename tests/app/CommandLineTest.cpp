@@ -6,7 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include <optional>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/DataDir.h"
 
 #include "support/TestRuntime.h"
 
@@ -51,6 +56,7 @@ TEST(CommandLine, BadOptionsExitWithCode2AndSayWhy) {
         {"--seed -1", "--seed"},
         {"--seed 99999999999999999999", "--seed"},
         {"--scene NoSuchScene --headless", "NoSuchScene"},
+        {"--report out.json", "--autoplay"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunTouchline(std::string("--headless ") + c.args);
@@ -59,10 +65,36 @@ TEST(CommandLine, BadOptionsExitWithCode2AndSayWhy) {
     }
 }
 
+// The autopilot plays a whole quick match headless and exits 0 with its report in the file
+// and on stdout; a report folder that does not exist is refused before the match.
+TEST(CommandLine, AutoplayWritesItsReport) {
+    tl::test::TempDir dir;
+    const auto report = dir.path() / "report.json";
+    const ProcessResult r = RunTouchline("--headless --autoplay --seed 9 --data-dir '" +
+                                         (dir.path() / "data").string() + "' --report '" +
+                                         report.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::optional<std::string> text = tl::ReadWholeFile(report, 1 << 20);
+    ASSERT_TRUE(text.has_value());
+    const nlohmann::json j = nlohmann::json::parse(*text);
+    EXPECT_EQ(j["seed"], 9);
+    EXPECT_EQ(j["clock"], "60:00");
+    EXPECT_TRUE(j["winner"] == "PLAYER" || j["winner"] == "AI" || j["winner"] == "DRAW");
+    EXPECT_EQ(j["goals"].size(), j["score"][0].get<size_t>() + j["score"][1].get<size_t>());
+    EXPECT_NE(r.output.find("\"wall_seconds\""), std::string::npos);  // also on stdout
+
+    const ProcessResult bad = RunTouchline("--headless --autoplay --seed 9 --data-dir '" +
+                                           (dir.path() / "data").string() +
+                                           "' --report /nonexistent-dir/report.json");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.output.find("--report"), std::string::npos) << bad.output;
+}
+
 TEST(CommandLine, HelpAndVersion) {
     const ProcessResult help = RunTouchline("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--headless", "--frames", "--scene", "--seed", "--data-dir"}) {
+    for (const char* option :
+         {"--headless", "--frames", "--scene", "--seed", "--data-dir", "--autoplay", "--report"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     }
     const ProcessResult version = RunTouchline("--version");

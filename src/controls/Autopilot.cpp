@@ -1,0 +1,481 @@
+// Autopilot: a whole quick match played as the user through the input script.
+#include "controls/Autopilot.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "economy/GameConstants.h"
+#include "footballers/Player.h"
+#include "match/Ball.h"
+#include "match/ControllerScript.h"
+#include "match/CoreGame.h"
+#include "match/FootballMatchScene.h"
+#include "match/GameModeManager.h"
+#include "match/GameStatsScript.h"
+#include "match/ScorerTimeHUD.h"
+#include "platform/GameObject.h"
+#include "platform/InputService.h"
+#include "platform/Log.h"
+#include "platform/Rigidbody.h"
+#include "platform/Runtime.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/UiButton.h"
+#include "platform/UiRect.h"
+#include "platform/UiService.h"
+#include "platform/UiText.h"
+
+namespace tl {
+namespace {
+
+using Span = InputScript::Span;
+
+// How long a screen is looked at before its button is pressed, real seconds: long enough
+// for its layout and opening animations, short enough not to stretch a headless run.
+constexpr float kScreenReadTime = 0.6f;
+// The user's restarts wait for the pass button; it is pressed again at this interval.
+constexpr float kRestartPressInterval = 1.2f;
+constexpr float kShootRange = 24.0f;       // metres from the aim point a shot is tried
+constexpr float kTackleRange = 1.8f;       // a slide is tried this close to the ball carrier
+constexpr float kPressureRange = 3.0f;     // an opponent this close makes a pass worth it
+constexpr float kSprintDistance = 7.0f;    // sprint to a ball farther than this
+
+// The states a restart passes through; entering a family from outside counts one.
+enum Family { kOpenPlay = 0, kCorner, kGoalKick, kThrowIn, kFreeKick };
+
+int FamilyOf(InGameState s) {
+    switch (s) {
+        case InGameState::CORNER_CHASING:
+        case InGameState::CORNER_DOING:
+        case InGameState::CORNER_DOING_2:
+        case InGameState::CORNER_DONE:
+            return kCorner;
+        case InGameState::GOAL_KICK:
+        case InGameState::GOAL_KICK_RUNNING:
+        case InGameState::GOAL_KICK_KICKING:
+            return kGoalKick;
+        case InGameState::THROW_IN:
+        case InGameState::THROW_IN_CHASING:
+        case InGameState::THROW_IN_DOING:
+        case InGameState::THROW_IN_DONE:
+            return kThrowIn;
+        case InGameState::FREE_KICK:
+            return kFreeKick;
+        default:
+            return kOpenPlay;
+    }
+}
+
+Vec3 Flat(Vec3 v) {
+    v.y = 0.0f;
+    return v;
+}
+
+float FlatDistance(Vec3 a, Vec3 b) {
+    return glm::length(Flat(a - b));
+}
+
+// Screens the autopilot answers, topmost first, with the button it presses.
+struct ScreenButton {
+    const char* root;
+    const char* button;
+};
+constexpr ScreenButton kScreens[] = {
+    {"rateMenu", "Close"},
+    {"CollectCoins", "Collect"},
+    {"matchendQuick", "Continue"},
+    {"summaryMenu", "Continue"},
+};
+
+const char* WinnerName(Winner w) {
+    switch (w) {
+        case Winner::PLAYER:
+            return "PLAYER";
+        case Winner::AI:
+            return "AI";
+        case Winner::DRAW:
+            return "DRAW";
+    }
+    return "DRAW";
+}
+
+double WallNow() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+// ---- report -----------------------------------------------------------------------------
+
+std::string AutopilotReport::ToJson() const {
+    nlohmann::ordered_json j;
+    j["seed"] = seed;
+    j["mode"] = mode;
+    j["team1"] = team1;
+    j["team2"] = team2;
+    j["score"] = {scoreUser, scoreOpponents};
+    j["clock"] = clock;
+    j["winner"] = winner;
+    j["coins_before"] = coinsBefore;
+    j["coins_after"] = coinsAfter;
+    j["restarts"] = {{"corner", corners},
+                     {"goal_kick", goalKicks},
+                     {"throw_in", throwIns},
+                     {"free_kick", freeKicks}};
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Goal& g : goals) {
+        list.push_back({{"side", g.local ? "local" : "visiting"}, {"minute", g.minute}});
+    }
+    j["goals"] = list;
+    j["stats"] = {{"ownTempTeamGoals", ownTempTeamGoals},
+                  {"otherTempTeamGoals", otherTempTeamGoals},
+                  {"ownTeamGoals", ownTeamGoals},
+                  {"otherTeamGoals", otherTeamGoals},
+                  {"ownTeamPasses", ownTeamPasses},
+                  {"otherTeamPasses", otherTeamPasses},
+                  {"ownTeamAttacks", ownTeamAttacks},
+                  {"otherTeamAttacks", otherTeamAttacks},
+                  {"totalOwnPlayerDeaths", totalOwnPlayerDeaths},
+                  {"totalOpponentDeaths", totalOpponentDeaths}};
+    j["sim_seconds"] = std::round(simSeconds * 1000.0) / 1000.0;
+    j["wall_seconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
+    return j.dump(2);
+}
+
+// ---- set-up -------------------------------------------------------------------------------
+
+Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone) {
+    GameObject* go = GameObject::Create("Autopilot");
+    GameObject::DontDestroyOnLoad(go);
+    auto* pilot = go->AddComponent<Autopilot>();
+    share = pilot;
+    pilot->exitWhenDone_ = exitWhenDone;
+    pilot->rng_ = seed ^ 0x9E3779B97F4A7C15ull;
+    pilot->report_.seed = seed;
+    pilot->report_.coinsBefore = GameConstants::getCoins();
+    pilot->wallStart_ = WallNow();
+    pilot->simStart_ = Time::time();
+
+    // A quick match, as its set-up screen starts one.
+    GameModeManager::mode = GameModeManager::GameMode::QUICK_MATCH;
+    GameConstants::TutorialOnHai = false;
+    if (GameConstants::totalNumberOfMatchesPlayed() <= 0) {
+        // The very first match would be the tutorial; the autopilot plays a real match.
+        Log::Info("autopilot: first match on this data folder; the tutorial is skipped");
+        GameConstants::recordAMatchPlay();
+    }
+    GameConstants::loadMySelectedTeam();
+    ControllerScript::team2 = ControllerScript::team1;  // a quick match draws its opponent
+    ControllerScript::getTeamNameInt(ControllerScript::team2);
+    pilot->report_.team1 = ControllerScript::team1Name;
+    pilot->report_.team2 = ControllerScript::team2Name;
+    RegisterFootballMatchScene();
+    SceneManager::LoadScene(FootballMatchScene::kName);
+    return pilot;
+}
+
+void Autopilot::OnDestroy() {
+    if (share == this) share = nullptr;
+}
+
+float Autopilot::Unit() {
+    // splitmix64: a stream of its own, so the match's random draws stay the match's.
+    uint64_t z = (rng_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
+}
+
+// ---- every frame ----------------------------------------------------------------------------
+
+void Autopilot::LateUpdate() {
+    if (phase_ == Phase::Done) return;
+    CoreGame* core = CoreGame::inGame;
+
+    if (phase_ == Phase::WaitMatch) {
+        if (!core) return;
+        phase_ = Phase::Playing;
+    }
+    if (phase_ == Phase::Leaving) {
+        // The end screen's continue loads the menu; the report is final once the match is gone.
+        if (!core) Finish();
+        return;
+    }
+    if (!core) {
+        // The match went away without its end screen (a scene load from elsewhere).
+        Log::Warning("autopilot: the match scene closed before its end screen");
+        Finish();
+        return;
+    }
+
+    Observe(*core);
+    if (HandleScreens()) return;
+    if (Ball* ball = Ball::share) Play(*core, *ball);
+}
+
+void Autopilot::Observe(CoreGame& core) {
+    // CORNER only says the ball crossed an end line: the next state tells corner from goal kick.
+    const int family = FamilyOf(core.state);
+    if (core.state != InGameState::CORNER && family != lastFamily_) {
+        if (lastFamily_ >= 0) {
+            switch (family) {
+                case kCorner:
+                    ++report_.corners;
+                    break;
+                case kGoalKick:
+                    ++report_.goalKicks;
+                    break;
+                case kThrowIn:
+                    ++report_.throwIns;
+                    break;
+                case kFreeKick:
+                    ++report_.freeKicks;
+                    break;
+                default:
+                    break;
+            }
+        }
+        lastFamily_ = family;
+    }
+    for (; lastScoreLocal_ < core.score_local; ++lastScoreLocal_) {
+        report_.goals.push_back({true, CoreGame::gameTime});
+    }
+    for (; lastScoreVisiting_ < core.score_visiting; ++lastScoreVisiting_) {
+        report_.goals.push_back({false, CoreGame::gameTime});
+    }
+}
+
+// ---- screens --------------------------------------------------------------------------------
+
+bool Autopilot::HandleScreens() {
+    for (const ScreenButton& s : kScreens) {
+        GameObject* screen = GameObject::Find(s.root);
+        if (!screen) continue;
+        if (screen != pressedScreen_) {
+            // A new screen: read it for a moment first.
+            pressedScreen_ = screen;
+            screenWait_ = 0.0f;
+            if (std::string_view(s.root) == "summaryMenu") {
+                ++report_.breakScreens;
+                RecordEnd(true);  // the statistics as the summary shows them
+            }
+            if (std::string_view(s.root) == "matchendQuick") RecordEnd(false);
+            return true;
+        }
+        screenWait_ += Time::unscaledDeltaTime();
+        if (screenWait_ < kScreenReadTime) return true;
+        screenWait_ = 0.0f;  // pressed again later if the first press did not take
+        if (PressButtonOf(screen, s.button) && std::string_view(s.root) == "matchendQuick") {
+            phase_ = Phase::Leaving;
+        }
+        return true;
+    }
+    pressedScreen_ = nullptr;
+    return false;
+}
+
+bool Autopilot::PressButtonOf(GameObject* screen, const char* buttonName) {
+    UiRect* rect = nullptr;
+    for (UiButton* b : screen->GetComponentsInChildren<UiButton>()) {
+        if (b->gameObject()->name() == buttonName) rect = b->gameObject()->GetComponent<UiRect>();
+    }
+    if (!rect) {
+        Log::WarningOnce(std::string("autopilot:") + screen->name() + buttonName,
+                         "autopilot: " + screen->name() + " has no '" + buttonName + "' button");
+        return false;
+    }
+    PressAt(rect->ScreenCenter());
+    return true;
+}
+
+void Autopilot::PressAt(Vec2 screenPixels) {
+    InputService* input = InputService::Current();
+    if (!input) return;
+    // The script's pointer is in window units; the UI lays out in drawable pixels.
+    Vec2 at = screenPixels;
+    if (auto* ui = Runtime::Current().GetService<UiService>()) {
+        const Vec2 win = input->windowSize();
+        const Vec2 screen = ui->screenSize();
+        if (win.x > 0.0f && win.y > 0.0f && screen.x > 0.0f && screen.y > 0.0f) {
+            at = screenPixels * (win / screen);
+        }
+    }
+    input->script().PressPointer(at, input->script().FromNow(2));
+}
+
+// ---- play -----------------------------------------------------------------------------------
+
+void Autopilot::Hold(int gamepadButton) {
+    InputService* input = InputService::Current();
+    if (!input) return;
+    input->script().HoldGamepadButton(static_cast<GamepadButton>(gamepadButton),
+                                      input->script().FromNow(1));
+}
+
+void Autopilot::Steer(const CoreGame& core, Vec3 worldDirection, bool sprint) {
+    InputService* input = InputService::Current();
+    if (!input) return;
+    Vec3 d = Flat(worldDirection);
+    if (glm::length(d) < 1e-4f) return;
+    d = glm::normalize(d);
+    // The stick is read relative to the match camera, as a player sees the pitch.
+    Vec3 forward = Flat(core.transform().forward());
+    Vec3 right = Flat(core.transform().right());
+    if (glm::length(forward) < 1e-4f || glm::length(right) < 1e-4f) return;
+    forward = glm::normalize(forward);
+    right = glm::normalize(right);
+    Vec2 stick(glm::dot(d, right), glm::dot(d, forward));
+    if (glm::length(stick) < 1e-4f) return;
+    stick = glm::normalize(stick);
+    InputScript& script = input->script();
+    script.SetGamepadAxis(GamepadAxis::LeftX, stick.x, script.FromNow(1));
+    script.SetGamepadAxis(GamepadAxis::LeftY, -stick.y, script.FromNow(1));  // device y is down
+    if (sprint) Hold(static_cast<int>(GamepadButton::RightShoulder));
+}
+
+void Autopilot::Play(CoreGame& core, Ball& ball) {
+    const float dt = Time::deltaTime();
+    tackleCooldown_ = std::max(0.0f, tackleCooldown_ - dt);
+    passCooldown_ = std::max(0.0f, passCooldown_ - dt);
+
+    if (core.state != InGameState::PLAYING) {
+        shootHeld_ = -1.0f;
+        // Restarts that wait for the user start on the pass button; the others ignore it.
+        restartPressWait_ += Time::unscaledDeltaTime();
+        if (restartPressWait_ >= kRestartPressInterval && core.state != InGameState::BREAK_TIME &&
+            core.state != InGameState::GAME_OVER) {
+            restartPressWait_ = 0.0f;
+            Hold(static_cast<int>(GamepadButton::A));
+        }
+        return;
+    }
+    restartPressWait_ = 0.0f;
+
+    GameObject* me = ball.inputPlayer;
+    Player* mine = me ? me->GetComponent<Player>() : nullptr;
+    if (!mine) return;
+    const Vec3 myPos = me->transform().position();
+    const Vec3 ballPos = ball.transform().position();
+
+    // The nearest opponent, for pressure and tackles.
+    float nearestOpponent = 1e9f;
+    Vec3 nearestOpponentPos(0.0f);
+    for (Player* p : core.opponentComponents) {
+        if (!p || !p->gameObject()->activeInHierarchy()) continue;
+        const float d = FlatDistance(p->transform().position(), myPos);
+        if (d < nearestOpponent) {
+            nearestOpponent = d;
+            nearestOpponentPos = p->transform().position();
+        }
+    }
+
+    if (ball.owner == me) {
+        const Vec3 aim = mine->goalPosition ? mine->goalPosition->transform().position()
+                                            : Vec3(0.0f, 0.0f, -43.0f);
+        const float toGoal = FlatDistance(aim, myPos);
+        // Far from goal it runs down a lane picked for this possession, wings included, and
+        // only turns in towards the aim point once it is close.
+        if (!carrying_) {
+            carrying_ = true;
+            // The outermost lanes hug the touch line, where a run now and then ends in touch.
+            static constexpr float kLanes[] = {-29.5f, -20.0f, -10.0f, 0.0f, 10.0f, 20.0f, 29.5f};
+            lane_ = kLanes[std::min(6, static_cast<int>(Unit() * 7.0f))];
+        }
+        Vec3 dir = Flat(aim - myPos);
+        if (toGoal > 20.0f) {
+            const float along = aim.z < myPos.z ? -1.0f : 1.0f;
+            dir = Vec3(0.35f * (lane_ - myPos.x), 0.0f, along * 6.0f);
+        }
+        // Dribble round a defender standing in the way.
+        if (nearestOpponent < kPressureRange) {
+            const Vec3 away = Flat(myPos - nearestOpponentPos);
+            if (glm::length(away) > 1e-3f) dir = glm::normalize(dir) + 0.6f * glm::normalize(away);
+        }
+        if (shootHeld_ >= 0.0f) {
+            // Keep the shot held until its power is reached, then let go.
+            shootHeld_ += dt;
+            Steer(core, Flat(aim - myPos), false);
+            if (shootHeld_ < shootHoldFor_) Hold(static_cast<int>(GamepadButton::B));
+            else shootHeld_ = -1.0f;
+            return;
+        }
+        if (toGoal < kShootRange && Unit() < 0.08f) {
+            shootHeld_ = 0.0f;
+            shootHoldFor_ = 0.25f + 0.45f * Unit();
+            Hold(static_cast<int>(GamepadButton::B));
+            Steer(core, Flat(aim - myPos), false);
+            return;
+        }
+        if (nearestOpponent < kPressureRange * 0.7f && passCooldown_ <= 0.0f && Unit() < 0.05f) {
+            passCooldown_ = 2.0f;
+            Hold(static_cast<int>(GamepadButton::A));
+        }
+        Steer(core, dir, toGoal > 12.0f && Unit() < 0.6f);
+        return;
+    }
+    shootHeld_ = -1.0f;
+    carrying_ = false;
+
+    // Without the ball: go for it, a little ahead of where it rolls.
+    Vec3 target = ballPos;
+    if (ball.rigidBody && !ball.owner) target += Flat(ball.rigidBody->velocity()) * 0.3f;
+    if (ball.owner) target = ball.owner->transform().position();
+    const float dist = FlatDistance(target, myPos);
+    const bool opponentHasIt = ball.owner && !ball.owner->CompareTag("PlayerTeam1");
+    if (opponentHasIt && dist < kTackleRange && tackleCooldown_ <= 0.0f) {
+        tackleCooldown_ = 1.5f;
+        Hold(static_cast<int>(GamepadButton::A));
+    }
+    Steer(core, target - myPos, dist > kSprintDistance);
+}
+
+// ---- the end --------------------------------------------------------------------------------
+
+void Autopilot::RecordEnd(bool withStats) {
+    CoreGame* core = CoreGame::inGame;
+    if (core) {
+        report_.scoreUser = core->score_local;
+        report_.scoreOpponents = core->score_visiting;
+    }
+    if (ScorerTimeHUD* clock = ScorerTimeHUD::share) {
+        char label[16];
+        std::snprintf(label, sizeof label, "%02d:%02d", clock->minutes, clock->seconds);
+        report_.clock = label;
+    }
+    report_.winner = WinnerName(GameConstants::winner);
+    if (!withStats) {
+        report_.reachedEndScreen = true;
+        return;
+    }
+    // The end screen resets the statistics when it opens: they are read at the summary.
+    report_.ownTempTeamGoals = GameStatsScript::ownTempTeamGoals;
+    report_.otherTempTeamGoals = GameStatsScript::otherTempTeamGoals;
+    report_.ownTeamGoals = GameStatsScript::ownTeamGoals;
+    report_.otherTeamGoals = GameStatsScript::otherTeamGoals;
+    report_.ownTeamPasses = GameStatsScript::ownTeamPasses;
+    report_.otherTeamPasses = GameStatsScript::otherTeamPasses;
+    report_.ownTeamAttacks = GameStatsScript::ownTeamAttacks;
+    report_.otherTeamAttacks = GameStatsScript::otherTeamAttacks;
+    report_.totalOwnPlayerDeaths = GameStatsScript::totalOwnPlayerDeaths;
+    report_.totalOpponentDeaths = GameStatsScript::totalOpponentDeaths;
+}
+
+void Autopilot::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    phase_ = Phase::Done;
+    report_.coinsAfter = GameConstants::getCoins();
+    report_.simSeconds = Time::time() - simStart_;
+    report_.wallSeconds = WallNow() - wallStart_;
+    if (onFinished) onFinished(report_);
+    if (exitWhenDone_) Runtime::Quit();
+}
+
+}  // namespace tl

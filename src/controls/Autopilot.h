@@ -1,0 +1,121 @@
+// Autopilot: plays one whole quick match as the user. It reads the scene like a player
+// looking at the screen and answers only through the input script, so every decision goes
+// through the same bindings, HUD handlers and screen buttons a person uses: the left stick
+// and the pass / shoot / sprint buttons in play, the pointer on the break and end screens.
+// From kick-off it plays until the quick-match end screen, presses its continue and, once
+// the match scene has gone, writes its report.
+//
+// The report is deterministic for a seed (headless frames are fixed): everything but
+// wall_seconds comes from the simulation.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/InputTypes.h"
+#include "platform/Transform.h"
+
+namespace tl {
+
+class Ball;
+class CoreGame;
+class GameObject;
+class Player;
+
+struct AutopilotReport {
+    struct Goal {
+        bool local = true;  // scored by the user's team
+        int minute = 0;
+    };
+    uint64_t seed = 0;
+    std::string mode = "QUICK_MATCH";
+    std::string team1;
+    std::string team2;
+    int scoreUser = 0;
+    int scoreOpponents = 0;
+    std::string clock;   // the clock label at the end, "60:00"
+    std::string winner;  // "PLAYER", "AI" or "DRAW"
+    int coinsBefore = 0;
+    int coinsAfter = 0;
+    int corners = 0;
+    int goalKicks = 0;
+    int throwIns = 0;
+    int freeKicks = 0;
+    std::vector<Goal> goals;
+    // The statistics counters at the end screen.
+    int ownTempTeamGoals = 0, otherTempTeamGoals = 0;
+    int ownTeamGoals = 0, otherTeamGoals = 0;
+    int ownTeamPasses = 0, otherTeamPasses = 0;
+    int ownTeamAttacks = 0, otherTeamAttacks = 0;
+    int totalOwnPlayerDeaths = 0, totalOpponentDeaths = 0;
+    double simSeconds = 0.0;
+    double wallSeconds = 0.0;
+    // What the autopilot saw on the way (for tests; not in the JSON).
+    bool reachedEndScreen = false;
+    int breakScreens = 0;  // summary screens seen (three breaks and the end)
+
+    // One JSON object, keys as documented in the README.
+    std::string ToJson() const;
+};
+
+class Autopilot : public Component {
+public:
+    static inline Autopilot* share = nullptr;
+
+    // Sets up a quick match the way the quick-match screen does (the user's stored team, a
+    // drawn opponent) and loads it; the autopilot object survives the scene loads.
+    // `exitWhenDone` asks the main loop to stop once the report is ready.
+    static Autopilot* Begin(uint64_t seed, bool exitWhenDone);
+
+    bool finished() const { return finished_; }
+    const AutopilotReport& report() const { return report_; }
+    // Called once with the finished report (before the exit request).
+    std::function<void(const AutopilotReport&)> onFinished;
+
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    enum class Phase { WaitMatch, Playing, Leaving, Done };
+
+    void Observe(CoreGame& core);
+    void Play(CoreGame& core, Ball& ball);
+    bool HandleScreens();
+    bool PressButtonOf(GameObject* screen, const char* buttonName);
+    void PressAt(Vec2 screenPixels);
+    void Steer(const CoreGame& core, Vec3 worldDirection, bool sprint);
+    void Hold(int gamepadButton);
+    void RecordEnd(bool withStats);
+    void Finish();
+    float Unit();  // private random stream in [0, 1)
+
+    Phase phase_ = Phase::WaitMatch;
+    bool exitWhenDone_ = false;
+    bool finished_ = false;
+    AutopilotReport report_;
+    uint64_t rng_ = 0;
+    double wallStart_ = 0.0;
+    double simStart_ = 0.0;
+
+    // Observation.
+    int lastFamily_ = -1;
+    int lastScoreLocal_ = 0;
+    int lastScoreVisiting_ = 0;
+
+    // Play.
+    float screenWait_ = 0.0f;      // real seconds a screen has been up before pressing
+    float restartPressWait_ = 0.0f;
+    float tackleCooldown_ = 0.0f;
+    float passCooldown_ = 0.0f;
+    float shootHeld_ = -1.0f;      // seconds the shot has been held; < 0 when not shooting
+    float shootHoldFor_ = 0.0f;
+    bool carrying_ = false;  // the user's footballer has had the ball since the last frame
+    float lane_ = 0.0f;      // x of the lane this possession runs down
+    GameObject* pressedScreen_ = nullptr;
+};
+
+}  // namespace tl

@@ -1,0 +1,213 @@
+// Whole quick matches played by the autopilot through the input script, with the services
+// the game runs headless: each must reach 60:00 and the end screen and leave through its
+// continue button; across twenty seeds the match must show its whole repertoire (goals for
+// both sides, corners, goal kicks, throw-ins, keepers saving and conceding) with nobody
+// leaving the stadium; and a seed replays to the same report.
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "../match/MatchScene.h"
+#include "content/ContentLibrary.h"
+#include "content/PitchGeometry.h"
+#include "content/Sounds.h"
+#include "content/Stadium.h"
+#include "controls/Autopilot.h"
+#include "economy/GameConstants.h"
+#include "menus/MatchScreens.h"
+#include "platform/AudioService.h"
+#include "platform/FontLibrary.h"
+#include "platform/UiService.h"
+
+namespace tl::test {
+namespace {
+
+using KeeperState = GoalKeeper::GoalKeeper_State;
+
+struct MatchOutcome {
+    AutopilotReport report;
+    bool finished = false;
+    float worstOutside = 0.0f;  // how far any footballer got beyond the boards, m
+    std::array<int, 2> dives{};  // user's keeper, opponents' keeper
+    std::array<int, 2> saves{};  // dives not followed by a goal within 3 s
+};
+
+// One match on a fresh runtime and settings store, as `touchline --headless --autoplay`.
+MatchOutcome PlayMatch(uint64_t seed) {
+    MatchOutcome out;
+    TestRuntime t(seed);
+    InputService input;
+    PhysicsWorld world;
+    AnimationSystem animation(false);
+    AudioService audio(AudioBackend::NONE);
+    UiService ui;
+    for (RuntimeService* s : std::initializer_list<RuntimeService*>{&input, &world, &animation,
+                                                                    &audio, &ui}) {
+        t.runtime().AddService(s);
+    }
+    MatchScene::ResetHolders();
+    Prefs::SetInt(GameConstants::kMatchesPlayedKey, 1);
+
+    Autopilot* pilot = Autopilot::Begin(seed, false);
+    bool done = false;
+    pilot->onFinished = [&](const AutopilotReport& r) {
+        out.report = r;
+        done = true;
+    };
+
+    // Keeper dives, judged a save when no goal follows within 3 s.
+    struct PendingDive {
+        int keeper;
+        double at;
+        int goalsThen;
+    };
+    std::vector<PendingDive> pending;
+    std::array<KeeperState, 2> lastKeeper{KeeperState::RESTING, KeeperState::RESTING};
+
+    const float boardX = Stadium::kBoardX + 1.0f;
+    const float minZ = PitchGeometry::kGoalLineMinZ - Stadium::kBoardBeyondGoalLine - 1.0f;
+    const float maxZ = PitchGeometry::kGoalLineMaxZ + Stadium::kBoardBeyondGoalLine + 1.0f;
+    const int frameLimit = 60 * 60 * 20;  // twenty minutes of frames: far beyond any match
+    for (int frame = 0; frame < frameLimit && !done; ++frame) {
+        t.Frames(1);
+        CoreGame* core = CoreGame::inGame;
+        if (!core) continue;
+        auto outside = [&](const Transform& tr) {
+            const Vec3 p = tr.position();
+            const float dx = std::fabs(p.x) - boardX;
+            const float dz = std::max(minZ - p.z, p.z - maxZ);
+            out.worstOutside = std::max({out.worstOutside, dx, dz});
+        };
+        for (Player* p : core->playerComponents) outside(p->transform());
+        for (Player* p : core->opponentComponents) outside(p->transform());
+
+        const int goals = core->score_local + core->score_visiting;
+        const GoalKeeper* keepers[2] = {core->goalKeeperOwnScript, core->goalKeeperOpponentScript};
+        for (int k = 0; k < 2; ++k) {
+            if (!keepers[k]) continue;
+            outside(keepers[k]->transform());
+            const KeeperState s = keepers[k]->GetState();
+            const bool diving = s == KeeperState::JUMP || s == KeeperState::STRAIGHT;
+            const bool wasDiving =
+                lastKeeper[k] == KeeperState::JUMP || lastKeeper[k] == KeeperState::STRAIGHT;
+            if (diving && !wasDiving) {
+                ++out.dives[k];
+                pending.push_back({k, Time::time(), goals});
+            }
+            lastKeeper[k] = s;
+        }
+        for (auto it = pending.begin(); it != pending.end();) {
+            if (goals != it->goalsThen) {
+                it = pending.erase(it);
+            } else if (Time::time() - it->at > 3.0) {
+                ++out.saves[it->keeper];
+                it = pending.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    out.finished = done;
+    for (RuntimeService* s : std::initializer_list<RuntimeService*>{&ui, &audio, &input}) {
+        t.runtime().RemoveService(s);
+    }
+    MatchScene::ResetHolders();
+    return out;
+}
+
+class AutopilotMatches : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string why;
+        ASSERT_TRUE(FontLibrary::LoadDefault(&why)) << why;
+        ContentLibrary::RegisterAll();
+        RegisterMatchScreens();
+        Sounds::RegisterAll();
+        RegisterFootballMatchScene();
+        // Where the end screen's continue leads; the menus themselves are tested elsewhere.
+        if (!SceneManager::IsRegistered(MatchScreens::kMainMenuScene)) {
+            SceneManager::Register(MatchScreens::kMainMenuScene,
+                                   [] { GameObject::Create("MenuMarker"); });
+        }
+    }
+};
+
+TEST_F(AutopilotMatches, TwentySeededMatchesPlayTheWholeGame) {
+    int localGoals = 0, visitingGoals = 0, corners = 0, goalKicks = 0, throwIns = 0;
+    std::array<int, 2> saves{}, conceded{};
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const MatchOutcome m = PlayMatch(seed);
+        const AutopilotReport& r = m.report;
+        ASSERT_TRUE(m.finished) << "the match never reached its end screen";
+        EXPECT_TRUE(r.reachedEndScreen);
+        EXPECT_EQ(r.clock, "60:00");
+        EXPECT_EQ(r.breakScreens, 4);  // three breaks and the end
+        EXPECT_LE(m.worstOutside, 0.0f) << "a footballer left the stadium";
+        EXPECT_EQ(static_cast<int>(r.goals.size()), r.scoreUser + r.scoreOpponents);
+        const char* expectedWinner = r.scoreUser > r.scoreOpponents   ? "PLAYER"
+                                     : r.scoreUser < r.scoreOpponents ? "AI"
+                                                                      : "DRAW";
+        EXPECT_EQ(r.winner, expectedWinner);
+        if (r.winner == "PLAYER") {
+            EXPECT_EQ(r.coinsAfter - r.coinsBefore, GameConstants::CoinsEarnQuickMatchWin);
+        } else {
+            EXPECT_EQ(r.coinsAfter, r.coinsBefore);
+        }
+        int lastMinute = 0;
+        for (const AutopilotReport::Goal& g : r.goals) {
+            EXPECT_GE(g.minute, lastMinute);
+            EXPECT_LE(g.minute, 60);
+            lastMinute = g.minute;
+            (g.local ? localGoals : visitingGoals) += 1;
+        }
+        corners += r.corners;
+        goalKicks += r.goalKicks;
+        throwIns += r.throwIns;
+        saves[0] += m.saves[0];
+        saves[1] += m.saves[1];
+        conceded[0] += r.scoreOpponents;
+        conceded[1] += r.scoreUser;
+    }
+    EXPECT_GT(localGoals, 0);
+    EXPECT_GT(visitingGoals, 0);
+    EXPECT_GT(corners, 0);
+    EXPECT_GT(goalKicks, 0);
+    EXPECT_GT(throwIns, 0);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_GT(saves[k], 0) << "keeper " << k << " never saved";
+        EXPECT_GT(conceded[k], 0) << "keeper " << k << " never conceded";
+    }
+}
+
+TEST_F(AutopilotMatches, ASeedReplaysToTheSameReport) {
+    auto withoutWall = [](const AutopilotReport& r) {
+        nlohmann::json j = nlohmann::json::parse(r.ToJson());
+        j.erase("wall_seconds");
+        return j;
+    };
+    const MatchOutcome a = PlayMatch(42);
+    const MatchOutcome b = PlayMatch(42);
+    ASSERT_TRUE(a.finished && b.finished);
+    EXPECT_EQ(withoutWall(a.report), withoutWall(b.report));
+    const nlohmann::json j = nlohmann::json::parse(a.report.ToJson());
+    for (const char* key : {"seed", "mode", "team1", "team2", "score", "clock", "winner",
+                            "coins_before", "coins_after", "restarts", "goals", "stats",
+                            "sim_seconds", "wall_seconds"}) {
+        EXPECT_TRUE(j.contains(key)) << key;
+    }
+    EXPECT_EQ(j["seed"], 42);
+    EXPECT_EQ(j["mode"], "QUICK_MATCH");
+    EXPECT_EQ(j["score"].size(), 2u);
+    for (const char* key : {"corner", "goal_kick", "throw_in", "free_kick"}) {
+        EXPECT_TRUE(j["restarts"].contains(key)) << key;
+    }
+    EXPECT_GT(j["sim_seconds"].get<double>(), 240.0);  // the clock runs only in play
+}
+
+}  // namespace
+}  // namespace tl::test

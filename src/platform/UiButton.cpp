@@ -97,10 +97,19 @@ void UiButton::RefreshLook() {
     } else if (pressedOver) {
         t->tint = pressedTint;
         t->visualScale = glm::vec2(pressedScale);
+    } else if (focused_) {
+        t->tint = glm::vec4(1.0f);
+        t->visualScale = glm::vec2(focusedScale);
     } else {
         t->tint = glm::vec4(1.0f);
         t->visualScale = glm::vec2(1.0f);
     }
+}
+
+void UiButton::SetFocused(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    RefreshLook();
 }
 
 }  // namespace tl

@@ -28,11 +28,15 @@ public:
     glm::vec4 pressedTint{0.75f, 0.75f, 0.75f, 1.0f};
     glm::vec4 disabledTint{0.7f, 0.7f, 0.7f, 0.5f};
     float pressedScale = 0.95f;
+    float focusedScale = 1.08f;  // chosen by the keys or the gamepad (UiNavigator)
 
     bool IsInteractable() const;  // its own flag and every canvas group above it
     bool isPressed() const { return !holders_.empty(); }
     // Runs the click handlers as if the button were clicked (keyboard, autopilot).
     void Click();
+    // The button the keys or the gamepad would press (UiNavigator sets it).
+    void SetFocused(bool focused);
+    bool focused() const { return focused_; }
 
     unsigned pointerKinds() const override { return PRESS | CLICK | HOVER; }
     void OnPointerEnter(const UiPointerEvent& e) override;
@@ -51,6 +55,7 @@ private:
 
     std::vector<int> holders_;  // pointers holding it down
     std::vector<int> over_;     // pointers over it
+    bool focused_ = false;
 };
 
 }  // namespace tl

@@ -22,6 +22,9 @@ public:
     // (in log space, so 0.5 treats a window twice as wide and half as high as unscaled).
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;  // higher draws on top and is hit first
+    // Its buttons can be chosen with the arrow keys / d-pad and pressed with Enter or the
+    // pass button (menus and dialogs; not the match HUD). See UiNavigator.
+    bool keyboardNavigation = false;
 
     // A new object with a canvas (and its root rect) at the top of the scene.
     static UiCanvas* Create(std::string name);

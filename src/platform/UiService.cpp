@@ -326,6 +326,7 @@ void UiService::UiUpdate(float unscaledDt) {
     for (size_t i = 0; i < tracks_.size(); ++i) {
         if (tracks_[i].seen) ProcessPointer(tracks_[i]);
     }
+    if (navigator_.Update(unscaledDt)) eventsThisFrame_ = true;
     // Handlers build and move screens: draw them where they are now.
     if (eventsThisFrame_) UpdateLayout();
 }

@@ -22,6 +22,7 @@
 #include "platform/TweenRunner.h"
 #include "platform/UiDrawList.h"
 #include "platform/UiPointerHandler.h"
+#include "platform/UiNavigator.h"
 #include "platform/UiPointerState.h"
 
 namespace tl {
@@ -89,6 +90,7 @@ public:
     const UiDrawList& drawList() const { return drawList_; }
 
     TweenRunner& tweens() { return tweens_; }
+    UiNavigator& navigator() { return navigator_; }
 
 private:
     struct Track {
@@ -129,6 +131,7 @@ private:
     std::unique_ptr<UiRendererGl> renderer_;
     UiDrawList drawList_;
     TweenRunner tweens_;
+    UiNavigator navigator_;
     SceneRaycaster sceneRaycaster_;
     std::vector<Track> tracks_;
     bool manualPointers_ = false;

@@ -1,0 +1,39 @@
+// UiNavigator: menus without a mouse. On the topmost canvas that allows it
+// (UiCanvas::keyboardNavigation) one interactable button has the focus; the arrow keys,
+// WASD, the d-pad or the stick move it to the nearest button that way, and Enter or the
+// pass button (Z, gamepad A) presses it. A screen accepts the press only after it has been
+// on top for a moment, so a pass pressed in play as a screen opens does not also press it.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/Object.h"
+
+namespace tl {
+
+class UiButton;
+class UiCanvas;
+
+class UiNavigator {
+public:
+    static constexpr float kArmTime = 0.35f;     // real seconds on top before a press counts
+    static constexpr float kAxisPress = 0.5f;    // an axis past this is a step
+    static constexpr float kRepeatDelay = 0.45f; // a held direction steps again after this...
+    static constexpr float kRepeatRate = 0.15f;  // ... and then this often
+
+    // Once per frame, after the layout; true when it pressed a button.
+    bool Update(float unscaledDt);
+    UiButton* focused() const { return focused_.get(); }
+
+private:
+    void Step(glm::vec2 direction);
+
+    Ref<UiCanvas> canvas_;
+    Ref<UiButton> focused_;
+    float onTop_ = 0.0f;
+    glm::vec2 heldDirection_{0.0f};
+    float heldFor_ = 0.0f;
+    float nextRepeat_ = 0.0f;
+};
+
+}  // namespace tl

@@ -69,11 +69,14 @@ void AnimationSystem::Run(float dt, bool physics) {
     }
     updating_ = false;
     animators_.erase(std::remove(animators_.begin(), animators_.end(), nullptr), animators_.end());
-    // Late joiners were appended; put them back into creation order.
-    std::stable_sort(animators_.begin(), animators_.end(),
-                     [](const Animator* a, const Animator* b) {
-                         return a->gameObject()->id() < b->gameObject()->id();
-                     });
+    // Late joiners were appended; put them back into creation order (only then: the sort
+    // takes a temporary buffer from the heap).
+    const auto byCreation = [](const Animator* a, const Animator* b) {
+        return a->gameObject()->id() < b->gameObject()->id();
+    };
+    if (!std::is_sorted(animators_.begin(), animators_.end(), byCreation)) {
+        std::stable_sort(animators_.begin(), animators_.end(), byCreation);
+    }
 }
 
 }  // namespace tl

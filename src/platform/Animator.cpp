@@ -419,9 +419,20 @@ void Animator::AdvancePlaying(Playing& p, float step, float dt, float weight) {
 void Animator::FireEvents(const Playing& p) {
     const AnimationClip* clip = DominantClip(p.state, p.blend);
     if (!clip || clip->events().empty() || p.time <= p.prevTime) return;
+    const bool loop = clip->loop();
+    // Most updates fire nothing: look first, so only a firing update pays for the copy.
+    bool any = false;
+    for (const AnimationEvent& e : clip->events()) {
+        float k = std::ceil(p.prevTime - e.normalizedTime);
+        if (k < 0.0f) k = 0.0f;
+        if (k + e.normalizedTime < p.time && (loop || k == 0.0f)) {
+            any = true;
+            break;
+        }
+    }
+    if (!any) return;
     // Copies: a handler may change anything, even this Animator's controller.
     const std::vector<AnimationEvent> events = clip->events();
-    const bool loop = clip->loop();
     for (const AnimationEvent& e : events) {
         // The event fires for every play-through k whose moment k + e lies in [prev, now).
         float k = std::ceil(p.prevTime - e.normalizedTime);

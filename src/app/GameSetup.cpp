@@ -7,6 +7,8 @@
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
 #include "match/FootballMatchScene.h"
+#include "menus/InstantiateMenuManager.h"
+#include "menus/MainMenuScene.h"
 #include "menus/MatchScreens.h"
 #include "menus/PreviewPanel.h"
 #include "platform/AnimationSystem.h"
@@ -47,6 +49,7 @@ void GameSetup::RegisterScenes() {
         PreviewPanel::Build("Pakistan", "Sweden");
     }, 0);
     RegisterFootballMatchScene();
+    RegisterMainMenuScene();
 }
 
 std::string GameSetup::SceneList() {
@@ -62,7 +65,7 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
     Services& s = S();
     const bool headless = window == nullptr;
     ContentLibrary::RegisterAll();  // flags, kits, balls, sprites, grass, crowd pictures
-    RegisterMatchScreens();         // pause, summary and end screens (they use the sprites)
+    RegisterMatchScreens();         // every screen of the catalogue (they use the sprites)
     Sounds::RegisterAll();
 
     s.input = std::make_unique<InputService>(window);
@@ -81,6 +84,10 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
     runtime.AddService(s.ui.get());
     s.window = window;
     if (window) runtime.AddService(window);
+
+    // The screen catalogue outlives every scene, so it is made before the first one, with
+    // every screen registered above, whichever scene the run starts in.
+    InstantiateMenuManager::Ensure();
 }
 
 void GameSetup::StopServices(Runtime& runtime) {

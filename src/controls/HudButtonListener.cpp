@@ -12,6 +12,8 @@
 #include "match/CoreGame.h"
 #include "match/GameModeManager.h"
 #include "match/MyGoalFX.h"
+#include "menus/AlertDialogManager.h"
+#include "menus/InstantiateMenuManager.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -30,9 +32,7 @@ using GameMode = GameModeManager::GameMode;
 
 constexpr float kSprintDrainRate = 30.0f;   // meter units per second while sprinting
 constexpr float kSprintRefillRate = 20.0f;  // ... and while refilling
-constexpr const char* kPauseMenuPath = "SubMenus/PauseMenu";
-constexpr const char* kAlertMenuPath = "SubMenus/AlertDialog";
-constexpr const char* kChallengeInstructionPath = "SubMenus/ChallengeInstruction";
+constexpr const char* kPowerKickOfferText = "Watch Video Ad to Get +1 Power Kicks  ";
 
 void Show(GameObject* go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
@@ -87,6 +87,7 @@ void HudButtonListener::Start() {
 
 void HudButtonListener::OnDestroy() {
     if (share == this) share = nullptr;
+    RemovePowerKickOfferHandler();  // the dialog's event outlives the match
 }
 
 void HudButtonListener::OnDisable() {
@@ -104,6 +105,7 @@ void HudButtonListener::OnDisable() {
 // ---- every frame ------------------------------------------------------------------------
 
 void HudButtonListener::Update() {
+    WatchPowerKickOffer();
     if (!sphere) sphere = Ball::share;
     ReadDesktopButtons();
     UpdateGauges(Time::deltaTime());
@@ -263,9 +265,14 @@ void HudButtonListener::powerButtonPressed() {
     const int remaining = GameConstants::getPowerKickRemaining();
     if (remaining < 1) {
         // Offer a reward video for another power kick; the game waits under the dialog.
-        if (Resources::Exists(kAlertMenuPath)) {
+        if (InstantiateMenuManager::Template("alertMenu")) {
             Time::setTimeScale(0.0f);
-            GameObject::Instantiate(kAlertMenuPath);
+            RemovePowerKickOfferHandler();
+            AlertDialogManager::Question q = AlertDialogManager::Ask(
+                kPowerKickOfferText, true, [this] { AlertDialogConfirmedButtonClicked(); });
+            powerKickOfferHandler_ = q.handler;
+            powerKickOffer_ = q.dialog;
+            awaitingPowerKickOffer_ = q.dialog != nullptr;
         } else {
             Log::WarningOnce(
                 "HudButtonListener.alert",
@@ -283,13 +290,33 @@ void HudButtonListener::powerButtonPressed() {
 void HudButtonListener::powerButtonReleased() {}
 
 void HudButtonListener::AlertDialogConfirmedButtonClicked() {
+    RemovePowerKickOfferHandler();  // it runs once, for the dialog that asked
     GameConstants::rewardCurrentState = AdRewardStates::PowerKickAdd;
+    if (GameObject::FindWithTag("UI")) {
+        Log::Info("HudButtonListener: a power-kick reward video asked; no advertising yet");
+    } else {
+        Log::Info("HudButtonListener: no advertising controller for a power-kick video");
+    }
+}
+
+void HudButtonListener::RemovePowerKickOfferHandler() {
+    if (powerKickOfferHandler_ == 0) return;
+    AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(powerKickOfferHandler_);
+    powerKickOfferHandler_ = 0;
+}
+
+void HudButtonListener::WatchPowerKickOffer() {
+    if (!awaitingPowerKickOffer_ || powerKickOffer_) return;
+    // Answered or closed: with no video to wait for, play goes on.
+    awaitingPowerKickOffer_ = false;
+    RemovePowerKickOfferHandler();
+    Time::setTimeScale(1.0f);
 }
 
 void HudButtonListener::pauseButtonClicked() {
     if (Time::timeScale() <= 0.0f) return;
-    if (Resources::Exists(kPauseMenuPath)) {
-        GameObject::Instantiate(kPauseMenuPath);
+    if (InstantiateMenuManager::Template("pauseMenu")) {
+        TL_OPEN_SCREEN(pauseMenu);
     } else {
         Log::WarningOnce("HudButtonListener.pause", "HudButtonListener: no pause menu to open");
     }
@@ -297,9 +324,9 @@ void HudButtonListener::pauseButtonClicked() {
 
 void HudButtonListener::SeeCurrentChallenge() {
     if (GameModeManager::mode != GameMode::WORLDMAP) return;
-    if (!Resources::Exists(kChallengeInstructionPath)) return;
+    if (!InstantiateMenuManager::Template("ChallengeInstruction")) return;
     Time::setTimeScale(0.0f);
-    GameObject::Instantiate(kChallengeInstructionPath);
+    TL_OPEN_SCREEN(ChallengeInstruction);
 }
 
 void HudButtonListener::joystickDummyButtonClicked() {

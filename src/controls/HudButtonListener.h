@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Object.h"
 
 namespace tl {
 
@@ -115,6 +116,9 @@ public:
 private:
     void ReadDesktopButtons();
     void UpdateGauges(float dt);
+    void RemovePowerKickOfferHandler();
+    // Normal time again once the power-kick offer this listener opened has gone.
+    void WatchPowerKickOffer();
 
     // Who holds pass / kick: the on-screen button and the bound keys or pad buttons feed
     // the same flags; a flag drops only when neither holds it any more.
@@ -123,6 +127,9 @@ private:
     bool screenKickHeld_ = false;
     bool keyKickHeld_ = false;
     uint64_t hideNotificationId_ = 0;
+    uint64_t powerKickOfferHandler_ = 0;  // on the alert dialog's confirm event
+    Ref<GameObject> powerKickOffer_;      // the open alert dialog
+    bool awaitingPowerKickOffer_ = false;
 };
 
 }  // namespace tl

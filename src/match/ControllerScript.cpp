@@ -2,11 +2,11 @@
 
 #include "economy/GameConstants.h"
 #include "match/GameModeManager.h"
+#include "menus/InstantiateMenuManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ObjectTemplate.h"
 #include "platform/Random.h"
-#include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/SettingsStore.h"
 #include "platform/Time.h"
@@ -209,7 +209,7 @@ void ControllerScript::loadSceneBehindLoadingScreen(std::string_view scene) {
     // A paused match (time scale 0) must be able to leave through a scene load.
     Time::setTimeScale(1.0f);
     // The loading screen is optional: without it the scene still loads.
-    if (auto loading = Resources::Find<ObjectTemplate>("Menus/loadingMenu")) {
+    if (auto loading = InstantiateMenuManager::Template("loadingMenu")) {
         GameObject::Instantiate(*loading);
     }
     SceneManager::LoadScene(scene);

@@ -26,7 +26,7 @@
 #include "match/MatchFormations.h"
 #include "match/MatchKits.h"
 #include "match/MatchSounds.h"
-#include "menus/MatchScreens.h"
+#include "menus/InstantiateMenuManager.h"
 #include "platform/Animator.h"
 #include "platform/BallPhysics.h"
 #include "platform/CapsuleCollider.h"
@@ -740,8 +740,8 @@ void CoreGame::displayMatchEndMenu() {
     Show(referee, false);
     if (GameObject* hud = hud_.get()) GameObject::Destroy(hud);
     // The match summary screen leads on to the mode's end screens.
-    if (Resources::Exists(MatchScreens::kSummaryMenu)) {
-        GameObject::Instantiate(MatchScreens::kSummaryMenu);
+    if (auto summary = InstantiateMenuManager::Template("summaryMenu")) {
+        GameObject::Instantiate(*summary);
     } else {
         Log::Info("CoreGame: match over " + std::to_string(score_local) + " - " +
                   std::to_string(score_visiting) + "; no summary screen to show");
@@ -769,8 +769,8 @@ void CoreGame::PlayHalfTimeAnimation() {
         SetKeepersActive(false);
         // The summary screen's continue starts the next period; without the screen (a bare
         // match scene) play resumes by itself.
-        if (Resources::Exists(MatchScreens::kSummaryMenu)) {
-            GameObject::Instantiate(MatchScreens::kSummaryMenu);
+        if (auto summary = InstantiateMenuManager::Template("summaryMenu")) {
+            GameObject::Instantiate(*summary);
         } else {
             ResumeAfterBreakWithoutSummary();
         }

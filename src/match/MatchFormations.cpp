@@ -10,6 +10,7 @@
 
 #include "content/PitchGeometry.h"
 #include "match/FormationSlot.h"
+#include "menus/InstantiateMenuManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -147,10 +148,11 @@ const MatchFormations::Slot* MatchFormations::Slots(std::string_view name) {
 
 void MatchFormations::RegisterAll() {
     for (const Formation& f : kFormations) {
-        if (Resources::Exists(f.name)) continue;
+        const std::string path = InstantiateMenuManager::ScreenPath(f.name);
+        if (Resources::Exists(path)) continue;
         const Slot* slots = Slots(f.name);
         Resources::Register<ObjectTemplate>(
-            f.name, ObjectTemplate::Make(f.name, [slots](GameObject& root) {
+            path, ObjectTemplate::Make(f.name, [slots](GameObject& root) {
                 for (int i = 0; i < kSlots; ++i) {
                     GameObject* child =
                         GameObject::Create("Position" + std::to_string(i + 1), &root.transform());
@@ -162,7 +164,10 @@ void MatchFormations::RegisterAll() {
 }
 
 std::shared_ptr<ObjectTemplate> MatchFormations::Template(std::string_view name) {
-    return Resources::Load<ObjectTemplate>(name);
+    if (auto tmpl = InstantiateMenuManager::Template(name)) return tmpl;
+    // A catalogue made before the formations were registered has the field empty; the
+    // resource it would have read still serves (and a wrong name is logged once).
+    return Resources::Load<ObjectTemplate>(InstantiateMenuManager::ScreenPath(name));
 }
 
 }  // namespace tl

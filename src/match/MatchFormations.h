@@ -1,7 +1,8 @@
 // MatchFormations: the formation templates of the match (home positions and roles for the
 // open play of each half, the two kick-off shapes, the corner shapes), registered as
-// object templates under the names the controller asks for. Each template is a root whose
-// children, in team-list order, carry a FormationSlot: child i places footballer i.
+// object templates for the screen catalogue under the names the controller asks for. Each
+// template is a root whose children, in team-list order, carry a FormationSlot: child i
+// places footballer i.
 //
 // The user's team defends the +z goal in the first half and attacks the goal at -z (the
 // one tagged "Goal_Trigger_Opponent"); the opponents the other way round. The shapes are
@@ -36,10 +37,11 @@ public:
         TypePlayer type;
     };
 
-    // Registers the six templates (once per process; later calls do nothing new).
+    // Registers the six templates at the screen catalogue's paths of the fields of the same
+    // names (once per process; later calls do nothing new).
     static void RegisterAll();
-    // The template of that name: today the registered resource, later the screen
-    // catalogue's field of the same name. nullptr (and one log line) when missing.
+    // The template of that name: the screen catalogue's field, or without a catalogue the
+    // resource it reads. nullptr (and one log line) when missing.
     static std::shared_ptr<ObjectTemplate> Template(std::string_view name);
     // The slots a template is built from, for tests and the art (empty for another name).
     static const Slot* Slots(std::string_view name);

@@ -4,6 +4,9 @@
 
 namespace tl {
 
+// Registers the templates at their catalogue paths (InstantiateMenuManager::ScreenPath of
+// CollectCoins, WCMatchCollectCoins and FreeKickDialog) and the short summary at
+// SummaryMenuManager::kPath. Registering again replaces them.
 void RegisterMatchEndScreens();
 
 }  // namespace tl

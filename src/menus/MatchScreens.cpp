@@ -1,19 +1,22 @@
 // MatchScreens: the templates of the screens that interrupt or close a match and their kit.
 #include "menus/MatchScreens.h"
-#include <string>
-#include "platform/Log.h"
 
+#include <string>
 #include <utility>
 
+#include "match/ControllerScript.h"
+#include "match/MatchFormations.h"
+#include "menus/InstantiateMenuManager.h"
 #include "menus/MatchEndMenuScript.h"
+#include "menus/MatchEndScreens.h"
+#include "menus/MenuScreens.h"
 #include "menus/PauseMenuListener.h"
 #include "menus/RoundUpMenuListener.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/MeshData.h"
 #include "platform/ObjectTemplate.h"
 #include "platform/Resources.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
 #include "platform/UiButton.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiImage.h"
@@ -21,13 +24,21 @@
 #include "platform/UiText.h"
 
 namespace tl {
-namespace {
 
-constexpr int kScreenSortingOrder = 50;  // above the match HUD and its notifications
+void MatchScreens::RegisterField(const char* field, std::function<void(GameObject&)> build) {
+    Resources::Register<ObjectTemplate>(InstantiateMenuManager::ScreenPath(field),
+                                        ObjectTemplate::Make(field, std::move(build)));
+}
 
-UiImage* Sprite(UiRect* rect, const char* name, float border) {
+void MatchScreens::Register() {
+    RegisterField("pauseMenu", PauseMenuListener::Build);
+    RegisterField("summaryMenu", RoundUpMenuListener::Build);
+    RegisterField("matchendQuick", MatchEndMenuScript::Build);
+}
+
+UiImage* MatchScreens::Image(UiRect* rect, const char* sprite, float border) {
     auto* image = rect->gameObject()->AddComponent<UiImage>();
-    image->SetSprite(Resources::Find<ImageData>(std::string("Sprites/") + name));
+    image->SetSprite(Resources::Find<ImageData>(std::string("Sprites/") + sprite));
     if (border > 0.0f) {
         image->type = UiImageType::SLICED;
         image->border = glm::vec4(border);
@@ -35,34 +46,36 @@ UiImage* Sprite(UiRect* rect, const char* name, float border) {
     return image;
 }
 
-template <typename T>
-void RegisterScreen(const char* path, const char* name) {
-    Resources::Register<ObjectTemplate>(
-        path, ObjectTemplate::Make(name, [](GameObject& root) { T::Build(root); }));
-}
-
-}  // namespace
-
-void MatchScreens::Register() {
-    RegisterScreen<PauseMenuListener>(kPauseMenu, "pauseMenu");
-    RegisterScreen<RoundUpMenuListener>(kSummaryMenu, "summaryMenu");
-    RegisterScreen<MatchEndMenuScript>(kMatchEndQuick, "matchendQuick");
+UiButton* MatchScreens::IconButton(UiRect* parent, const char* name, const char* back,
+                                   const char* icon, glm::vec2 anchor, glm::vec2 at, float size,
+                                   std::function<void()> onClick) {
+    UiRect* rect = UiRect::Create(name, parent);
+    rect->Place(anchor, at, glm::vec2(size));
+    rect->pivot = glm::vec2(0.5f);
+    Image(rect, back);
+    UiRect* iconRect = UiRect::Create("Icon", rect);
+    iconRect->Place({0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(size * 0.6f));
+    Image(iconRect, icon)->raycastTarget = false;
+    auto* button = rect->gameObject()->AddComponent<UiButton>();
+    button->onClick.AddListener(std::move(onClick));
+    return button;
 }
 
 UiRect* MatchScreens::Frame(GameObject& root, glm::vec2 size) {
     root.AddComponent<UiRect>();
     auto* canvas = root.AddComponent<UiCanvas>();
     canvas->sortingOrder = kScreenSortingOrder;
+    canvas->keyboardNavigation = true;  // arrows / d-pad and Enter / pass work its buttons
     UiRect* rootRect = root.GetComponent<UiRect>();
 
     // A dim veil over the frozen match that also keeps touches off the HUD beneath.
     UiRect* veil = UiRect::Create("Veil", rootRect);
     veil->Stretch();
-    Sprite(veil, "white", 0.0f)->color = {0.0f, 0.0f, 0.0f, 0.55f};
+    Image(veil, "white")->color = {0.0f, 0.0f, 0.0f, 0.55f};
 
     UiRect* panel = UiRect::Create("Panel", rootRect);
     panel->Place({0.5f, 0.5f}, {0.0f, 0.0f}, size);
-    Sprite(panel, "panel", 36.0f);
+    Image(panel, "panel", 36.0f);
     return panel;
 }
 
@@ -81,22 +94,22 @@ UiText* MatchScreens::Label(UiRect* parent, const char* name, const std::string&
 
 UiButton* MatchScreens::Button(UiRect* parent, const char* name, const char* sprite,
                                const std::string& caption, glm::vec2 at,
-                               std::function<void()> onClick) {
+                               std::function<void()> onClick, glm::vec2 size) {
     UiRect* rect = UiRect::Create(name, parent);
-    rect->Place({0.5f, 0.0f}, at, {220.0f, 60.0f});
+    rect->Place({0.5f, 0.0f}, at, size);
     rect->pivot = {0.5f, 0.0f};
-    Sprite(rect, sprite, 28.0f);
+    Image(rect, sprite, 28.0f);
     auto* button = rect->gameObject()->AddComponent<UiButton>();
-    UiText* text = Label(rect, "Caption", caption, 24.0f, {0.0f, 0.0f}, {220.0f, 60.0f});
-    text->gameObject()->GetComponent<UiRect>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 60.0f});
+    UiText* text = Label(rect, "Caption", caption, 24.0f * size.y / 60.0f, {0.0f, 0.0f}, size);
+    text->gameObject()->GetComponent<UiRect>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, size);
     text->fontStyle = FontStyle::BOLD;
     button->onClick.AddListener(std::move(onClick));
     return button;
 }
 
 void MatchScreens::OpenQuickMatchEnd(const char* caller) {
-    if (Resources::Exists(kMatchEndQuick)) {
-        GameObject::Instantiate(kMatchEndQuick);
+    if (InstantiateMenuManager::Template("matchendQuick")) {
+        TL_OPEN_SCREEN(matchendQuick);
         return;
     }
     Log::Warning(std::string(caller) + ": no end screen; back to the main menu");
@@ -104,12 +117,14 @@ void MatchScreens::OpenQuickMatchEnd(const char* caller) {
 }
 
 void MatchScreens::LoadMainMenuScene() {
-    Time::setTimeScale(1.0f);
-    SceneManager::LoadScene(kMainMenuScene);
+    ControllerScript::LoadMainMenuScene();
 }
 
 void RegisterMatchScreens() {
+    MatchFormations::RegisterAll();  // the catalogue carries the formation templates too
     MatchScreens::Register();
+    RegisterMatchEndScreens();
+    MenuScreens::Register();
 }
 
 }  // namespace tl

@@ -1,5 +1,5 @@
 // MatchScreens: the templates of the screens that interrupt or close a match (pause, match
-// summary, quick-match end), and the small layout kit they share.
+// summary, quick-match end), and the small layout kit every screen shares.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,7 @@ namespace tl {
 
 class GameObject;
 class UiButton;
+class UiImage;
 class UiRect;
 class UiText;
 
@@ -18,13 +19,19 @@ class MatchScreens {
 public:
     MatchScreens() = delete;
 
-    static constexpr const char* kPauseMenu = "SubMenus/PauseMenu";
-    static constexpr const char* kSummaryMenu = "SubMenus/summaryMenu";
-    static constexpr const char* kMatchEndQuick = "SubMenus/matchendQuick";
-    // Where the end of a quick match leads until the main menu has its own scene.
-    static constexpr const char* kMainMenuScene = "Preview";
+    // Where the screen catalogue reads these three (InstantiateMenuManager::ScreenPath).
+    static constexpr const char* kPauseMenu = "Screens/pauseMenu";
+    static constexpr const char* kSummaryMenu = "Screens/summaryMenu";
+    static constexpr const char* kMatchEndQuick = "Screens/matchendQuick";
+    static constexpr const char* kMainMenuScene = "MainMenuScene";
+
+    static constexpr int kScreenSortingOrder = 50;  // above the match HUD and its notices
+    static constexpr int kDialogSortingOrder = 60;  // dialogs over the screen that asked
 
     static void Register();
+    // Registers a template built by `build` at the catalogue path of `field`, its root
+    // named after the field (so an open screen is found by that name).
+    static void RegisterField(const char* field, std::function<void(GameObject&)> build);
 
     // Turns a template's root into a full-screen canvas drawn over the match HUD; returns
     // the centred panel of `size` the screen's widgets go on.
@@ -34,16 +41,27 @@ public:
                          glm::vec2 at, glm::vec2 box);
     // A button whose bottom centre sits at `at` (from the panel's bottom centre).
     static UiButton* Button(UiRect* parent, const char* name, const char* sprite,
-                            const std::string& caption, glm::vec2 at,
-                            std::function<void()> onClick);
+                            const std::string& caption, glm::vec2 at, std::function<void()> onClick,
+                            glm::vec2 size = {220.0f, 60.0f});
 
-    // Scene loads always resume normal time first.
+    // A picture from "Sprites/" + `sprite` filling `rect`; nine-sliced when `border` > 0.
+    static UiImage* Image(UiRect* rect, const char* sprite, float border = 0.0f);
+    // A square icon button of side `size` centred at `at` from `anchor` of its parent: a
+    // round `back` sprite with the white `icon` on it.
+    static UiButton* IconButton(UiRect* parent, const char* name, const char* back,
+                                const char* icon, glm::vec2 anchor, glm::vec2 at, float size,
+                                std::function<void()> onClick);
+
+    // The loading overlay (the catalogue's), normal time, then the menu scene.
     static void LoadMainMenuScene();
     // Opens the quick-match end screen, or (with one line naming `caller`) the main menu
     // when that screen is not registered.
     static void OpenQuickMatchEnd(const char* caller);
 };
 
+// Every template of the screen catalogue: the formations, the match screens, the
+// end-of-match screens and then the menus' (MenuScreens), in that order, so that stand-ins
+// only fill what is missing.
 void RegisterMatchScreens();
 
 }  // namespace tl

@@ -1,5 +1,6 @@
 // PauseMenuListener: the in-match pause screen. Play is frozen (time scale 0) while it is
-// open; resume thaws it, quit gives the match away and hands over to the mode's end screen.
+// open; resume and restart thaw it, quit gives the match away and hands over to the mode's
+// end screen.
 #pragma once
 
 #include "platform/Component.h"
@@ -7,11 +8,16 @@
 namespace tl {
 
 class GameObject;
+class UiImage;
 class UiText;
 
 class PauseMenuListener : public Component {
 public:
-    UiText* team1Name = nullptr;
+    static constexpr int kRewardVideoCoins = 20;  // paid at once by the pause screen's video
+
+    UiImage* team1flag = nullptr;
+    UiImage* team2flag = nullptr;
+    UiText* team1Name = nullptr;  // three-letter abbreviations
     UiText* team2Name = nullptr;
     UiText* goalLabel = nullptr;
     UiText* instructionLabel = nullptr;
@@ -21,7 +27,11 @@ public:
 
     void ResumeButtonClicked();
     void EndMatchButtonClicked();
+    void AlertDialogConfirmButtonClicked();
     void QuitMatchConfirm();
+    void RestartButtonClicked();
+    void MoreGamesButtonCLicked();
+    void ShowRewardVideo();
 
     void Awake() override;
     void OnEnable() override;

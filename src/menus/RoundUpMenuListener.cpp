@@ -10,12 +10,12 @@
 #include "match/GameStatsScript.h"
 #include "match/InGameState.h"
 #include "match/MatchSounds.h"
+#include "menus/MatchEndFlow.h"
 #include "menus/MatchScreens.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
 #include "platform/Time.h"
-#include "platform/UiButton.h"
+#include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
 
@@ -26,14 +26,7 @@ using GameMode = GameModeManager::GameMode;
 
 // Everything before this minute counts as a break, whatever the period.
 constexpr int kBreakBeforeMinute = 50;
-
-void Show(GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
-
-void ShowHud(bool on) {
-    Show(on ? GameObject::FindWithTagIncludingInactive("HUD") : GameObject::FindWithTag("HUD"), on);
-}
+constexpr glm::vec2 kFlagSize{96.0f, 64.0f};
 
 std::string StatLines(int passes, int shots, int goals, int deaths) {
     return std::to_string(passes) + "\n" + std::to_string(shots) + "\n" + std::to_string(goals) +
@@ -44,22 +37,25 @@ std::string StatLines(int passes, int shots, int goals, int deaths) {
 }  // namespace
 
 void RoundUpMenuListener::Build(GameObject& root) {
-    UiRect* panel = MatchScreens::Frame(root, {640.0f, 520.0f});
+    UiRect* panel = MatchScreens::Frame(root, {640.0f, 540.0f});
     auto* self = root.AddComponent<RoundUpMenuListener>();
 
     self->currentRoundLabel =
         MatchScreens::Label(panel, "Title", "", 40.0f, {0.0f, -45.0f}, {560.0f, 50.0f});
     self->currentRoundLabel->fontStyle = FontStyle::BOLD;
     self->statusLabel =
-        MatchScreens::Label(panel, "Status", "", 18.0f, {0.0f, -85.0f}, {560.0f, 26.0f});
+        MatchScreens::Label(panel, "Status", "", 18.0f, {0.0f, -82.0f}, {560.0f, 26.0f});
+    self->team1flag = MatchEndFlow::Flag(panel, "Team1Flag", {-190.0f, -120.0f}, kFlagSize);
+    self->team2flag = MatchEndFlow::Flag(panel, "Team2Flag", {190.0f, -120.0f}, kFlagSize);
     self->team1Name =
-        MatchScreens::Label(panel, "Team1", "", 26.0f, {-190.0f, -125.0f}, {200.0f, 36.0f});
-    self->goalLabel =
-        MatchScreens::Label(panel, "Goals", "", 32.0f, {0.0f, -125.0f}, {140.0f, 36.0f});
+        MatchScreens::Label(panel, "Team1", "", 24.0f, {-190.0f, -190.0f}, {160.0f, 32.0f});
     self->team2Name =
-        MatchScreens::Label(panel, "Team2", "", 26.0f, {190.0f, -125.0f}, {200.0f, 36.0f});
+        MatchScreens::Label(panel, "Team2", "", 24.0f, {190.0f, -190.0f}, {160.0f, 32.0f});
+    self->goalLabel =
+        MatchScreens::Label(panel, "Goals", "", 40.0f, {0.0f, -127.0f}, {160.0f, 50.0f});
+    self->goalLabel->fontStyle = FontStyle::BOLD;
 
-    constexpr float kStatsTop = -235.0f;
+    constexpr float kStatsTop = -240.0f;
     constexpr glm::vec2 kStatsBox{200.0f, 180.0f};
     MatchScreens::Label(panel, "StatNames", "Passes\nShots\nGoals\nScored\nSent off\nInjured",
                         20.0f, {0.0f, kStatsTop}, kStatsBox);
@@ -78,18 +74,17 @@ void RoundUpMenuListener::Start() {
         core_->playedFinalSound = false;
         if (GameModeManager::mode != GameMode::PENALTY) {
             core_->state = InGameState::BREAK_TIME;
-            Show(core_->referee, false);
+            MatchEndFlow::Show(core_->referee, false);
         }
     }
     MatchSounds::stopFinalTimeSound();
 
     if (currentRoundLabel) currentRoundLabel->SetText(std::to_string(GameConstants::currentRound));
-    if (team1Name) team1Name->SetText(ControllerScript::team1Name);
-    if (team2Name) team2Name->SetText(ControllerScript::team2Name);
-    if (goalLabel) {
-        goalLabel->SetText(std::to_string(GameStatsScript::ownTeamGoals) + " - " +
-                           std::to_string(GameStatsScript::otherTeamGoals));
-    }
+    MatchEndFlow::SetFlag(team1flag, ControllerScript::team1Name);
+    MatchEndFlow::SetFlag(team2flag, ControllerScript::team2Name);
+    if (team1Name) team1Name->SetText(MatchEndFlow::Abbreviation(ControllerScript::team1Name));
+    if (team2Name) team2Name->SetText(MatchEndFlow::Abbreviation(ControllerScript::team2Name));
+    if (goalLabel) goalLabel->SetText(MatchEndFlow::GoalsText(" - "));
     if (ownStats) {
         ownStats->SetText(StatLines(GameStatsScript::ownTeamPasses, GameStatsScript::ownTeamAttacks,
                                     GameStatsScript::ownTeamGoals,
@@ -102,13 +97,21 @@ void RoundUpMenuListener::Start() {
     }
     MatchSounds::stopMatchBackgroundSound();
     MatchSounds::playWhislteSound();
-    ShowHud(false);
+    MatchEndFlow::ShowHud(false);
 
     const bool gameOver = core_ && core_->gameOver;
     isHalfTime = CoreGame::gameTime < kBreakBeforeMinute && !gameOver;
-    Time::setTimeScale(1.0f);
-    if (currentRoundLabel) currentRoundLabel->SetText(isHalfTime ? "Half Time" : "Summary");
-    if (!isHalfTime && statusLabel) statusLabel->SetText("");
+    if (isHalfTime) {
+        Time::setTimeScale(1.0f);
+        if (currentRoundLabel) currentRoundLabel->SetText("Half Time");
+        MatchEndFlow::AskAdvertising("OnHalfSummaryMenu");
+    } else {
+        // A career level decided early (gameOver) ends like a break as far as adverts go.
+        if (gameOver) Time::setTimeScale(1.0f);
+        if (currentRoundLabel) currentRoundLabel->SetText("Summary");
+        if (statusLabel) statusLabel->SetText("");
+        MatchEndFlow::AskAdvertising(gameOver ? "OnHalfSummaryMenu" : "OnGameOver");
+    }
 }
 
 void RoundUpMenuListener::continueButtonClicked() {
@@ -118,30 +121,22 @@ void RoundUpMenuListener::continueButtonClicked() {
         if (CoreGame* core = CoreGame::inGame) {
             core->isHalfTime = true;
             core->SetupGameAfterHalf();
-            Show(core->referee, true);
+            MatchEndFlow::Show(core->referee, true);
         } else {
             Log::Warning("RoundUpMenuListener: no match to resume");
         }
         GameObject::Destroy(gameObject());
-        ShowHud(true);
+        MatchEndFlow::ShowHud(true);
         MatchSounds::stopMenuBackgroundSound();
         MatchSounds::playMatchBackgroundSound();
         MatchSounds::playWhislteSound();
         return;
     }
 
-    switch (GameModeManager::mode) {
-        case GameMode::QUICK_MATCH:
-        case GameMode::WORLDMAP:
-        case GameMode::PENALTY:
-            // The end screen pays the win itself, so it follows whatever the result.
-            MatchScreens::OpenQuickMatchEnd("RoundUpMenuListener");
-            break;
-        default:
-            // Modes whose own end screens are not built yet go back to the menu.
-            MatchScreens::LoadMainMenuScene();
-            break;
-    }
+    MatchEndFlow::Open(MatchEndFlow::AfterSummary(GameModeManager::mode, GameConstants::winner,
+                                                  GameConstants::matchWin),
+                       "RoundUpMenuListener");
+    MatchEndFlow::OfferRating();
     GameObject::Destroy(gameObject());
 }
 

@@ -1,6 +1,6 @@
 // RoundUpMenuListener: the match summary screen, shown at every break and at the end of a
 // match. At a break its continue starts the next period; at the end it opens the mode's
-// end screen.
+// next screen (the coin screen after a win).
 #pragma once
 
 #include "platform/Component.h"
@@ -9,13 +9,16 @@ namespace tl {
 
 class CoreGame;
 class GameObject;
+class UiImage;
 class UiText;
 
 class RoundUpMenuListener : public Component {
 public:
     UiText* currentRoundLabel = nullptr;
     UiText* statusLabel = nullptr;
-    UiText* team1Name = nullptr;
+    UiImage* team1flag = nullptr;
+    UiImage* team2flag = nullptr;
+    UiText* team1Name = nullptr;  // three-letter abbreviations
     UiText* team2Name = nullptr;
     UiText* goalLabel = nullptr;
     UiText* ownStats = nullptr;    // one line per statistic, the user's team

@@ -10,6 +10,7 @@
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "match/GameModeManager.h"
+#include "menus/InstantiateMenuManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ObjectTemplate.h"
@@ -233,7 +234,7 @@ protected:
         }
     }
     void TearDown() override {
-        Resources::Unregister("Menus/loadingMenu");
+        Resources::Unregister(InstantiateMenuManager::ScreenPath("loadingMenu"));
         SceneManager::ClearRegistry();
         Time::setTimeScale(1.0f);
         GameModeManager::mode = GameMode::NONE;
@@ -270,7 +271,7 @@ TEST_F(SceneLoadTest, EachLoadUnpausesAndOpensItsScene) {
 }
 
 TEST_F(SceneLoadTest, LoadingScreenShowsUntilTheNewSceneReplacesIt) {
-    Resources::Register("Menus/loadingMenu",
+    Resources::Register(InstantiateMenuManager::ScreenPath("loadingMenu"),
                         ObjectTemplate::Make("loadingMenu", [](GameObject&) {}));
 
     CS::LoadMainMenuScene();

@@ -3,7 +3,7 @@
 // period, and the end of a quick match through the summary and the end screen to the menu.
 #include <string>
 
-#include "../match/MatchScene.h"
+#include "EndScreensFixture.h"
 #include "controls/HudButtonListener.h"
 #include "menus/MatchEndMenuScript.h"
 #include "menus/MatchScreens.h"
@@ -17,22 +17,8 @@ namespace {
 
 using GameMode = GameModeManager::GameMode;
 
-class MatchScreensTest : public MatchScene {
+class MatchScreensTest : public EndScreensFixture {
 protected:
-    MatchScreensTest() {
-        RegisterMatchScreens();
-        if (!SceneManager::IsRegistered(MatchScreens::kMainMenuScene)) {
-            SceneManager::Register(MatchScreens::kMainMenuScene,
-                                   [] { GameObject::Create("MenuMarker"); });
-        }
-    }
-
-    void LoadQuickMatch() {
-        Load();
-        GameModeManager::mode = GameMode::QUICK_MATCH;
-        StartPlay();
-    }
-
     void SetClockMinute(float minute) { ScorerTimeHUD::share->timeMatch = minute * 60.0f; }
 
     void OpenPauseThroughHud() {
@@ -42,33 +28,8 @@ protected:
         t.Frames(1);
     }
 
-    // Clicks the button called `name` on the open screen `screen`.
-    void Click(const char* screen, const char* name) {
-        GameObject* root = GameObject::Find(screen);
-        ASSERT_NE(root, nullptr) << screen;
-        for (UiButton* b : root->GetComponentsInChildren<UiButton>()) {
-            if (b->gameObject()->name() == name) {
-                b->Click();
-                t.Frames(2);
-                return;
-            }
-        }
-        FAIL() << "no button " << name << " on " << screen;
-    }
-
-    std::string TextOf(const char* screen, const char* label) {
-        GameObject* root = GameObject::Find(screen);
-        if (!root) return "<no screen>";
-        for (UiText* text : root->GetComponentsInChildren<UiText>()) {
-            if (text->gameObject()->name() == label) return text->text;
-        }
-        return "<no label>";
-    }
-
-    bool InMenuScene() {
-        return SceneManager::GetActiveSceneName() == MatchScreens::kMainMenuScene &&
-               GameObject::Find("MenuMarker") != nullptr;
-    }
+    // The rating prompt after a win is another screen's business: an empty stand-in here.
+    ScreenStandIns rating{{"rateMenu"}, ScreenStandIns::EMPTY_SCREEN};
 };
 
 TEST_F(MatchScreensTest, PauseFreezesTheMatchAndResumeThawsIt) {
@@ -88,7 +49,7 @@ TEST_F(MatchScreensTest, PauseFreezesTheMatchAndResumeThawsIt) {
     EXPECT_EQ(core->state, state);
     EXPECT_EQ(Time::timeScale(), 0.0f);
 
-    Click("pauseMenu", "Resume");
+    Press("pauseMenu", "Resume");
     EXPECT_EQ(GameObject::Find("pauseMenu"), nullptr);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_NE(Tagged("HUD"), nullptr);
@@ -127,7 +88,7 @@ TEST_F(MatchScreensTest, QuittingAQuickMatchCountsAsALossAndEndsInTheMenu) {
     GameConstants::winner = Winner::PLAYER;
     const int coins = GameConstants::getCoins();
     OpenPauseThroughHud();
-    Click("pauseMenu", "Quit");
+    Press("pauseMenu", "Quit");
     EXPECT_EQ(GameConstants::winner, Winner::AI);
     EXPECT_EQ(GameObject::Find("pauseMenu"), nullptr);
     // The end screen first, not the menu straight away.
@@ -136,7 +97,7 @@ TEST_F(MatchScreensTest, QuittingAQuickMatchCountsAsALossAndEndsInTheMenu) {
     EXPECT_EQ(GameConstants::getCoins(), coins);
     EXPECT_FALSE(InMenuScene());
 
-    Click("matchendQuick", "Continue");
+    Press("matchendQuick", "Continue");
     t.Frames(2);
     EXPECT_TRUE(InMenuScene());
     EXPECT_EQ(Time::timeScale(), 1.0f);
@@ -147,7 +108,7 @@ TEST_F(MatchScreensTest, QuittingAModeWithoutAnEndScreenGoesToTheMenu) {
     LoadQuickMatch();
     GameModeManager::mode = GameMode::NONE;
     OpenPauseThroughHud();
-    Click("pauseMenu", "Quit");
+    Press("pauseMenu", "Quit");
     t.Frames(2);
     EXPECT_EQ(GameConstants::winner, Winner::AI);
     EXPECT_TRUE(InMenuScene());
@@ -170,7 +131,7 @@ TEST_F(MatchScreensTest, TheSummaryAtABreakHoldsPlayUntilItsContinue) {
     EXPECT_EQ(core->state, InGameState::BREAK_TIME);
     EXPECT_FALSE(core->isHalfTime);
 
-    Click("summaryMenu", "Continue");
+    Press("summaryMenu", "Continue");
     EXPECT_EQ(GameObject::Find("summaryMenu"), nullptr);
     EXPECT_TRUE(core->isHalfTime);
     EXPECT_EQ(core->state, InGameState::PREPARE_TO_KICK_OFF);
@@ -182,10 +143,10 @@ TEST_F(MatchScreensTest, TheEndOfAQuickMatchLeadsThroughSummaryAndEndScreenToThe
     struct Case {
         int own, other;
         const char* result;
-        int paid;
+        bool coinScreen;  // only a win is collected
     };
-    for (const Case& c : {Case{2, 1, "Winner", GameConstants::CoinsEarnQuickMatchWin},
-                          Case{0, 1, " Loss ", 0}, Case{1, 1, "draw ", 0}}) {
+    for (const Case& c :
+         {Case{2, 1, "Winner", true}, Case{0, 1, " Loss ", false}, Case{1, 1, "draw ", false}}) {
         SCOPED_TRACE(c.result);
         LoadQuickMatch();
         ControllerScript::team1Name = "Pakistan";
@@ -204,27 +165,22 @@ TEST_F(MatchScreensTest, TheEndOfAQuickMatchLeadsThroughSummaryAndEndScreenToThe
         EXPECT_EQ(TextOf("summaryMenu", "Title"), "Summary");
         EXPECT_EQ(TextOf("summaryMenu", "Goals"),
                   std::to_string(c.own) + " - " + std::to_string(c.other));
-        EXPECT_EQ(TextOf("summaryMenu", "Team1"), "Pakistan");
-        EXPECT_EQ(TextOf("summaryMenu", "Team2"), "Sweden");
+        EXPECT_EQ(TextOf("summaryMenu", "Team1"), "PAK");
+        EXPECT_EQ(TextOf("summaryMenu", "Team2"), "SWE");
         EXPECT_EQ(TextOf("summaryMenu", "OwnStats").substr(0, 2), "7\n");
         EXPECT_EQ(TextOf("summaryMenu", "OtherStats").substr(0, 2), "4\n");
 
-        const int coins = GameConstants::getCoins();
-        Click("summaryMenu", "Continue");
+        Press("summaryMenu", "Continue");
         EXPECT_EQ(GameObject::Find("summaryMenu"), nullptr);
+        EXPECT_EQ(GameObject::Find("CollectCoins") != nullptr, c.coinScreen);
+        if (c.coinScreen) Press("CollectCoins", "Collect");
         ASSERT_NE(GameObject::Find("matchendQuick"), nullptr);
         EXPECT_EQ(TextOf("matchendQuick", "Result"), c.result);
-        EXPECT_EQ(GameConstants::getCoins(), coins + c.paid);
-        t.Seconds(3.0f);  // the bars fill; nothing is paid twice
-        EXPECT_EQ(GameConstants::getCoins(), coins + c.paid);
-        ASSERT_NE(MatchEndMenuScript::share, nullptr);
-        EXPECT_EQ(MatchEndMenuScript::share->coins2x,
-                  c.paid ? 2 * GameConstants::CoinsEarnQuickMatchWin : 0);
+        EXPECT_EQ(TextOf("matchendQuick", "Team1"), "Pakistan");
 
-        Click("matchendQuick", "Continue");
-        t.Frames(2);
+        Press("matchendQuick", "Continue");
         EXPECT_TRUE(InMenuScene());
-        EXPECT_EQ(GameConstants::getCoins(), coins + c.paid);
+        EXPECT_EQ(Time::timeScale(), 1.0f);
         ResetHolders();
     }
 }

@@ -3,6 +3,7 @@
 // would see (sky above, pitch below, the block's shadow where the sun puts it); bad
 // combinations of options exit 2; a system without OpenGL 3.3 is told so and exits 1.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,8 +57,13 @@ bool HaveXvfbRun() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
 
+// xvfb-run -a looks for a free display from :99 up, and two test processes starting at
+// once can pick the same one; each process starts its search at a number of its own.
 std::string Windowed(const std::string& env, const std::string& args) {
-    return env + " xvfb-run -a -s \"-screen 0 1280x720x24\" " + TOUCHLINE_BINARY + " " + args;
+    static int next = 0;
+    const int display = 200 + (static_cast<int>(getpid()) % 4000) * 4 + (next++ % 4);
+    return env + " xvfb-run -a -n " + std::to_string(display) +
+           " -s \"-screen 0 1280x720x24\" " + TOUCHLINE_BINARY + " " + args;
 }
 
 struct Png {

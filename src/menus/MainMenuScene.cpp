@@ -1,0 +1,42 @@
+// MainMenuScene: the stadium backdrop and the menu manager.
+#include "menus/MainMenuScene.h"
+
+#include "content/PitchGeometry.h"
+#include "content/PreviewScene.h"
+#include "economy/GameConstants.h"
+#include "menus/InstantiateMenuManager.h"
+#include "menus/MenuCameraDrift.h"
+#include "menus/MenuManager.h"
+#include "platform/GameObject.h"
+#include "platform/Runtime.h"
+#include "platform/SceneManager.h"
+
+namespace tl {
+
+void RegisterMainMenuScene() {
+    SceneManager::Register(MainMenuScene::kName, [] { MainMenuScene::Build(); });
+}
+
+void MainMenuScene::Build() {
+    // Started straight into the menus, the scene still brings the catalogue its screens
+    // come from (a catalogue made earlier stays the only one).
+    InstantiateMenuManager::Ensure();
+    Runtime::Current().BeginBuild();
+
+    // The user's own kit and pitch in the stadium, both teams out for the warm-up, seen
+    // from behind a goal.
+    PreviewOptions backdrop;
+    backdrop.homeKit = GameConstants::getUniform();
+    backdrop.awayKit = GameConstants::getUniformOpponent();
+    backdrop.ground = GameConstants::getGround();
+    backdrop.ball = GameConstants::selectedBall();
+    BuildPreviewSceneWith(backdrop);
+    if (GameObject* cam = GameObject::FindWithTag("MainCamera")) {
+        cam->AddComponent<MenuCameraDrift>()->centre = PitchGeometry::CentreMark();
+    }
+
+    GameObject::Create(MenuManager::kObjectName)->AddComponent<MenuManager>();
+    Runtime::Current().EndBuild();
+}
+
+}  // namespace tl

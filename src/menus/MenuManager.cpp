@@ -1,0 +1,123 @@
+// MenuManager: the menu scene's first screen, chosen from the menu state.
+#include "menus/MenuManager.h"
+
+#include <string>
+
+#include "economy/GameConstants.h"
+#include "match/ControllerScript.h"
+#include "menus/InstantiateMenuManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+
+namespace tl {
+namespace {
+
+constexpr const char* kMapScene = "MapScene";  // what ControllerScript::LoadLevelMenuScene loads
+
+// States without a screen of their own: a returning player picks a team, a new one is
+// welcomed. ("FirstMatch" is set once the first-run team choice is done.)
+void OpenDefaultScreen(bool firstRunDone) {
+    if (firstRunDone) {
+        TL_OPEN_SCREEN(welcomeMenu);
+    } else {
+        TL_OPEN_SCREEN(teamSelection);
+    }
+}
+
+}  // namespace
+
+bool MenuManager::InMenuScene() {
+    return GameObject::Find(kObjectName) != nullptr;
+}
+
+void MenuManager::Start() {
+    GameConstants::loadMySelectedTeam();
+    // The first menu of a run with the advertising controller up reads the team once more,
+    // after the controller's own start-up.
+    if (GameObject::FindWithTag("UI") && GameConstants::isfirstTime) {
+        GameConstants::loadMySelectedTeam();
+        GameConstants::isfirstTime = false;
+    }
+    OpenScreenOfState();
+}
+
+void MenuManager::OpenScreenOfState() {
+    const bool firstRunDone = ControllerScript::isPlayingFirstTime();
+    switch (state) {
+        case MenuState::WELCOME:
+            // A first run starts with the team choice of the gym screen.
+            if (firstRunDone) {
+                TL_OPEN_SCREEN(welcomeMenu);
+            } else {
+                TL_OPEN_SCREEN(gymMenu);
+            }
+            return;
+        case MenuState::MAIN_MENU:
+        case MenuState::CAREER_MENU:
+            TL_OPEN_SCREEN(mainMenu);
+            return;
+        case MenuState::LANGUAGE_MENU:
+            GameObject::Instantiate(kLanguageSettingsPath);
+            return;
+        case MenuState::PLAYER_CUSTOM_MENU:
+            TL_OPEN_SCREEN(teamSelection);
+            return;
+        case MenuState::PLAYER_GYM_MENU:
+            TL_OPEN_SCREEN(gymMenu);
+            return;
+        case MenuState::PLAYER_POSTCUSTOM_MENU:
+            GameObject::Instantiate(kPostCustomizationPath);
+            return;
+        case MenuState::MAP_MENU:
+            if (SceneManager::IsRegistered(kMapScene)) {
+                ControllerScript::LoadLevelMenuScene();
+            } else {
+                Log::Warning("MenuManager: no map scene in this build; showing the main menu");
+                TL_OPEN_SCREEN(mainMenu);
+            }
+            return;
+        case MenuState::LEAGUAE_MENU:
+            TL_OPEN_SCREEN(UILeaguaeLevelsMenu);
+            return;
+        case MenuState::SUDDEN_DEATH_MENU:
+            TL_OPEN_SCREEN(suddenDeath);
+            return;
+        case MenuState::VERSUS_MENU:
+            TL_OPEN_SCREEN(versusMenu);
+            return;
+        case MenuState::WORLDCUP_MENU:
+            // Back from a World Cup match: the group table, or the bracket once the
+            // knockouts have begun.
+            if (GameConstants::wcknockoutMatch == 0) {
+                TL_OPEN_SCREEN(WorldcupMenu);
+            } else {
+                TL_OPEN_SCREEN(wcknockOuts);
+            }
+            return;
+        case MenuState::WCKNOCKOUTS:
+            TL_OPEN_SCREEN(wcknockOuts);
+            return;
+        case MenuState::WORLD_MAP:
+            TL_OPEN_SCREEN(worldMap);
+            return;
+        case MenuState::DEFAULT_RESET:
+            TL_OPEN_SCREEN(welcomeMenu);
+            return;
+        case MenuState::INSUFFICIENT_COIN_MENU:
+        case MenuState::FIGHT_MENU:
+        case MenuState::TOURNAMENT_MENU:
+        case MenuState::CUSTOMIZE_MENU:
+        case MenuState::SELECTION_MENU:
+        case MenuState::STADIUM_SELECTION_MENU:
+        case MenuState::ACHIEVEMENT_MENU:
+        case MenuState::EARN_COINS_MENU:
+            OpenDefaultScreen(firstRunDone);
+            return;
+    }
+    Log::Warning("MenuManager: unknown menu state " + std::to_string(static_cast<int>(state)) +
+                 "; showing the default screen");
+    OpenDefaultScreen(firstRunDone);
+}
+
+}  // namespace tl

@@ -28,9 +28,11 @@ void MatchSounds::Awake() {
     finalMinutes = Source(go, Sounds::kFinalMinutesCrowd, true);
     goal = Source(go, Sounds::kGoalCheer, false);
     effects = Source(go, nullptr, false);
+    menuMusic = Source(go, Sounds::kMenuMusic, true);
     whistle_ = Resources::Find<AudioClip>(Sounds::kWhistleShort);
     longWhistle_ = Resources::Find<AudioClip>(Sounds::kWhistleLong);
     impact_ = Resources::Find<AudioClip>(Sounds::kBallImpact);
+    summary_ = Resources::Find<AudioClip>(Sounds::kSummaryJingle);
 }
 
 void MatchSounds::OnDestroy() {
@@ -61,8 +63,18 @@ void MatchSounds::stopMatchBackgroundSound() {
     if (instance) instance->ambience->Stop();
 }
 
+void MatchSounds::playMenuBackgroundSound() {
+    if (CanPlay() && instance->menuMusic->clip() && !instance->menuMusic->isPlaying()) {
+        instance->menuMusic->Play();
+    }
+}
+
 void MatchSounds::stopMenuBackgroundSound() {
-    // The menu music belongs to the sound manager; the match scene has none playing.
+    if (instance) instance->menuMusic->Stop();
+}
+
+void MatchSounds::playSummarySound() {
+    if (CanPlay() && instance->summary_) instance->effects->PlayOneShot(instance->summary_);
 }
 
 void MatchSounds::playFinalTimeSound() {

@@ -22,12 +22,15 @@ public:
     AudioSource* finalMinutes = nullptr;  // loop of the last minutes of a half
     AudioSource* goal = nullptr;          // goal cheer
     AudioSource* effects = nullptr;       // one-shots: whistle, ball impacts
+    AudioSource* menuMusic = nullptr;     // under the pause and summary screens
 
     static void playWhislteSound();
     static void playLongWhistleSound();
     static void playMatchBackgroundSound();
     static void stopMatchBackgroundSound();
+    static void playMenuBackgroundSound();
     static void stopMenuBackgroundSound();
+    static void playSummarySound();
     static void playFinalTimeSound();
     static void stopFinalTimeSound();
     static void playGoalSound();
@@ -43,6 +46,7 @@ private:
     std::shared_ptr<AudioClip> whistle_;
     std::shared_ptr<AudioClip> longWhistle_;
     std::shared_ptr<AudioClip> impact_;
+    std::shared_ptr<AudioClip> summary_;
 };
 
 }  // namespace tl

@@ -111,6 +111,7 @@ void PauseMenuListener::Start() {
     if (goalLabel) goalLabel->SetText(MatchEndFlow::GoalsText(" - "));
     MatchEndFlow::ShowHud(false);
     MatchSounds::stopMatchBackgroundSound();
+    MatchSounds::playMenuBackgroundSound();
 }
 
 void PauseMenuListener::ResumeButtonClicked() {

@@ -97,6 +97,7 @@ void RoundUpMenuListener::Start() {
     }
     MatchSounds::stopMatchBackgroundSound();
     MatchSounds::playWhislteSound();
+    MatchSounds::playSummarySound();
     MatchEndFlow::ShowHud(false);
 
     const bool gameOver = core_ && core_->gameOver;

@@ -5,10 +5,14 @@
 
 #include "EndScreensFixture.h"
 #include "controls/HudButtonListener.h"
+#include "content/Sounds.h"
+#include "match/MatchSounds.h"
 #include "menus/MatchEndMenuScript.h"
 #include "menus/MatchScreens.h"
 #include "menus/PauseMenuListener.h"
 #include "menus/RoundUpMenuListener.h"
+#include "platform/AudioService.h"
+#include "platform/AudioSource.h"
 #include "platform/UiButton.h"
 #include "platform/UiText.h"
 
@@ -56,6 +60,28 @@ TEST_F(MatchScreensTest, PauseFreezesTheMatchAndResumeThawsIt) {
     t.Frames(30);
     EXPECT_GT(ScorerTimeHUD::share->timeMatch, clock);
     EXPECT_NE(ball->transform().position(), at);
+}
+
+// Under the pause screen the crowd gives way to the menu music, and comes back on resume.
+TEST_F(MatchScreensTest, PauseSwapsTheCrowdForTheMenuMusic) {
+    Sounds::RegisterAll();
+    AudioService audio(AudioBackend::NONE);
+    t.runtime().AddService(&audio);
+    struct Detach {  // also when an assertion ends the test early
+        Runtime& runtime;
+        AudioService& service;
+        ~Detach() { runtime.RemoveService(&service); }
+    } detach{t.runtime(), audio};
+    LoadQuickMatch();
+    MatchSounds* sounds = MatchSounds::instance;
+    ASSERT_NE(sounds, nullptr);
+    ASSERT_TRUE(sounds->ambience->isPlaying());
+    OpenPauseThroughHud();
+    EXPECT_FALSE(sounds->ambience->isPlaying());
+    EXPECT_TRUE(sounds->menuMusic->isPlaying());
+    Press("pauseMenu", "Resume");
+    EXPECT_TRUE(sounds->ambience->isPlaying());
+    EXPECT_FALSE(sounds->menuMusic->isPlaying());
 }
 
 TEST_F(MatchScreensTest, PauseShowsTheControlsAndTheGoalsOfTheLastBreak) {

@@ -11,6 +11,7 @@
 #include "menus/MatchEndFlow.h"
 #include "menus/MatchScreens.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/InputBindings.h"
 #include "platform/Time.h"
 #include "platform/UiImage.h"
@@ -112,6 +113,10 @@ void PauseMenuListener::Start() {
     MatchEndFlow::ShowHud(false);
     MatchSounds::stopMatchBackgroundSound();
     MatchSounds::playMenuBackgroundSound();
+}
+
+void PauseMenuListener::Update() {
+    if (Input::GetButtonDown(VirtualButton::Pause)) ResumeButtonClicked();
 }
 
 void PauseMenuListener::ResumeButtonClicked() {

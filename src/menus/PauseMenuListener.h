@@ -36,6 +36,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    // The pause key (Esc, P, gamepad Start) pressed again resumes.
+    void Update() override;
 };
 
 }  // namespace tl

@@ -62,6 +62,22 @@ TEST_F(MatchScreensTest, PauseFreezesTheMatchAndResumeThawsIt) {
     EXPECT_NE(ball->transform().position(), at);
 }
 
+// The pause key opens the screen and, pressed again, closes it: play goes on.
+TEST_F(MatchScreensTest, ThePauseKeyTogglesThePauseScreen) {
+    LoadQuickMatch();
+    auto pressEscape = [&] {
+        input.script().HoldKey(Key::Escape, input.script().FromNow(1));
+        t.Frames(3);
+    };
+    pressEscape();
+    ASSERT_NE(GameObject::Find("pauseMenu"), nullptr);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    pressEscape();
+    EXPECT_EQ(GameObject::Find("pauseMenu"), nullptr);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_NE(Tagged("HUD"), nullptr);
+}
+
 // Under the pause screen the crowd gives way to the menu music, and comes back on resume.
 TEST_F(MatchScreensTest, PauseSwapsTheCrowdForTheMenuMusic) {
     Sounds::RegisterAll();

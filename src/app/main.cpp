@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", std::string("touchline ") + TOUCHLINE_VERSION);
     cli.add_flag("--headless", opt.headless, "Run without a window, renderer or sound");
     cli.add_option("--frames", opt.frames, "Stop after N frames (N >= 0)");
-    cli.add_option("--scene", opt.scene, "Start in this scene");
+    CLI::Option* sceneOption = cli.add_option("--scene", opt.scene, "Start in this scene");
     cli.add_option("--seed", opt.seedText, "Seed of the random source (default: the clock)");
     cli.add_option("--data-dir", opt.dataDir,
                    "Folder for settings and saves (default $XDG_DATA_HOME/touchline)");
@@ -109,6 +109,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (opt.autoplay && sceneOption->count() > 0) {
+        std::fprintf(stderr, "touchline: --autoplay starts its own quick match; drop --scene\n");
+        return 2;
+    }
     if (opt.report && !opt.autoplay) {
         std::fprintf(stderr, "touchline: --report needs --autoplay\n");
         return 2;

@@ -57,6 +57,7 @@ TEST(CommandLine, BadOptionsExitWithCode2AndSayWhy) {
         {"--seed 99999999999999999999", "--seed"},
         {"--scene NoSuchScene --headless", "NoSuchScene"},
         {"--report out.json", "--autoplay"},
+        {"--autoplay --scene Preview", "--scene"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunTouchline(std::string("--headless ") + c.args);

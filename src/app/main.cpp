@@ -186,9 +186,13 @@ int main(int argc, char** argv) {
         }
         tl::GameSetup::StartServices(runtime, window.get(), renderer.get());
         std::optional<std::string> reportJson;
+        bool reachedEnd = false;
         if (opt.autoplay) {
             tl::Autopilot* pilot = tl::Autopilot::Begin(seed, true);
-            pilot->onFinished = [&](const tl::AutopilotReport& r) { reportJson = r.ToJson(); };
+            pilot->onFinished = [&](const tl::AutopilotReport& r) {
+                reportJson = r.ToJson();
+                reachedEnd = r.reachedEndScreen;
+            };
         } else {
             tl::SceneManager::LoadScene(opt.scene);
         }
@@ -206,10 +210,14 @@ int main(int argc, char** argv) {
         }
         if (opt.autoplay) {
             if (!reportJson) {
-                std::fprintf(stderr, "touchline: --autoplay: the match did not reach its end\n");
+                std::fprintf(stderr, "touchline: --autoplay: the run ended before the match\n");
                 exitCode = 1;
-            } else if (!WriteReport(*reportJson, opt.report)) {
-                exitCode = 1;
+            } else {
+                if (!WriteReport(*reportJson, opt.report)) exitCode = 1;
+                if (!reachedEnd) {
+                    std::fprintf(stderr, "touchline: --autoplay: the match never reached its end screen\n");
+                    exitCode = 1;
+                }
             }
         }
         tl::GameSetup::StopServices(runtime);

@@ -44,6 +44,9 @@ constexpr float kShootRange = 24.0f;       // metres from the aim point a shot i
 constexpr float kTackleRange = 1.8f;       // a slide is tried this close to the ball carrier
 constexpr float kPressureRange = 3.0f;     // an opponent this close makes a pass worth it
 constexpr float kSprintDistance = 7.0f;    // sprint to a ball farther than this
+// A match of the longest setting takes about 15 minutes of game time; one that has not
+// ended after twice that is stuck, and the autopilot stops rather than run for ever.
+constexpr double kGiveUpSeconds = 30.0 * 60.0;
 
 // The states a restart passes through; entering a family from outside counts one.
 enum Family { kOpenPlay = 0, kCorner, kGoalKick, kThrowIn, kFreeKick };
@@ -161,6 +164,7 @@ Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone) {
     pilot->report_.coinsBefore = GameConstants::getCoins();
     pilot->wallStart_ = WallNow();
     pilot->simStart_ = Time::time();
+    pilot->realStart_ = Time::realtimeSinceStartup();
 
     // A quick match, as its set-up screen starts one.
     GameModeManager::mode = GameModeManager::GameMode::QUICK_MATCH;
@@ -197,6 +201,12 @@ float Autopilot::Unit() {
 
 void Autopilot::LateUpdate() {
     if (phase_ == Phase::Done) return;
+    // Unscaled, so a screen that froze the game for good counts too.
+    if (Time::realtimeSinceStartup() - realStart_ > kGiveUpSeconds) {
+        Log::Warning("autopilot: no end screen after 30 minutes of game time; giving up");
+        Finish();
+        return;
+    }
     CoreGame* core = CoreGame::inGame;
 
     if (phase_ == Phase::WaitMatch) {

@@ -100,6 +100,7 @@ private:
     uint64_t rng_ = 0;
     double wallStart_ = 0.0;
     double simStart_ = 0.0;
+    double realStart_ = 0.0;
 
     // Observation.
     int lastFamily_ = -1;

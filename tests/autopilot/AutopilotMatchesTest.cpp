@@ -5,6 +5,7 @@
 // leaving the stadium; and a seed replays to the same report.
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ struct MatchOutcome {
 };
 
 // One match on a fresh runtime and settings store, as `touchline --headless --autoplay`.
-MatchOutcome PlayMatch(uint64_t seed) {
+// `atKickOff`, when given, runs once as soon as the match scene is up.
+MatchOutcome PlayMatch(uint64_t seed, const std::function<void()>& atKickOff = {}) {
     MatchOutcome out;
     TestRuntime t(seed);
     InputService input;
@@ -71,11 +73,14 @@ MatchOutcome PlayMatch(uint64_t seed) {
     const float boardX = Stadium::kBoardX + 1.0f;
     const float minZ = PitchGeometry::kGoalLineMinZ - Stadium::kBoardBeyondGoalLine - 1.0f;
     const float maxZ = PitchGeometry::kGoalLineMaxZ + Stadium::kBoardBeyondGoalLine + 1.0f;
-    const int frameLimit = 60 * 60 * 20;  // twenty minutes of frames: far beyond any match
+    const int frameLimit = 60 * 60 * 40;  // forty minutes of frames: beyond the autopilot's own limit
+    bool started = false;
     for (int frame = 0; frame < frameLimit && !done; ++frame) {
         t.Frames(1);
         CoreGame* core = CoreGame::inGame;
         if (!core) continue;
+        if (!started && atKickOff) atKickOff();
+        started = true;
         auto outside = [&](const Transform& tr) {
             const Vec3 p = tr.position();
             const float dx = std::fabs(p.x) - boardX;
@@ -182,6 +187,22 @@ TEST_F(AutopilotMatches, TwentySeededMatchesPlayTheWholeGame) {
         EXPECT_GT(saves[k], 0) << "keeper " << k << " never saved";
         EXPECT_GT(conceded[k], 0) << "keeper " << k << " never conceded";
     }
+}
+
+// Something that freezes the game for good (here a component holding the time scale at 0)
+// must not keep the autopilot running for ever: it gives up with an unfinished report.
+class Freezer : public Component {
+public:
+    void Update() override { Time::setTimeScale(0.0f); }
+};
+
+TEST_F(AutopilotMatches, AMatchThatNeverEndsIsGivenUp) {
+    const MatchOutcome m =
+        PlayMatch(3, [] { GameObject::Create("Freezer")->AddComponent<Freezer>(); });
+    ASSERT_TRUE(m.finished);
+    EXPECT_FALSE(m.report.reachedEndScreen);
+    EXPECT_NE(m.report.clock, "60:00");
+    EXPECT_LT(m.report.simSeconds, 60.0);  // the frozen game time hardly moved
 }
 
 TEST_F(AutopilotMatches, ASeedReplaysToTheSameReport) {

@@ -42,6 +42,7 @@ UiText* Label(UiRect* parent, const char* name, const std::string& text, float s
 
 GameObject* PreviewPanel::Build(const char* homeTeam, const char* awayTeam) {
     UiCanvas* canvas = UiCanvas::Create("PreviewCanvas");
+    canvas->keyboardNavigation = true;  // Enter or pass kicks off too
     UiRect* root = canvas->gameObject()->GetComponent<UiRect>();
 
     UiRect* panel = UiRect::Create("Panel", root);

@@ -136,7 +136,8 @@ void MatchEndMenuScript::Build(GameObject& root) {
                           ->gameObject();
 
     MatchScreens::Button(panel, "Continue", "button_green", "CONTINUE", {-240.0f, 30.0f},
-                         [self] { self->ResumeButtonClicked(); });
+                         [self] { self->ResumeButtonClicked(); })
+        ->defaultFocus = true;
     MatchScreens::Button(panel, "Restart", "button_blue", "RESTART", {0.0f, 30.0f},
                          [self] { self->RestartButtonClicked(); });
     MatchScreens::Button(panel, "Quit", "button_red", "QUIT", {240.0f, 30.0f},

@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "platform/InputBindings.h"
 #include "platform/Time.h"
+#include "platform/UiButton.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
@@ -78,8 +79,10 @@ void PauseMenuListener::Build(GameObject& root) {
     MatchScreens::Button(panel, "RewardVideo", "button_orange",
                          "+" + std::to_string(kRewardVideoCoins) + " COINS", {0.0f, 105.0f},
                          [self] { self->ShowRewardVideo(); });
+    // Enter on a fresh pause screen resumes (never the video or a restart).
     MatchScreens::Button(panel, "Resume", "button_green", "RESUME", {-240.0f, 30.0f},
-                         [self] { self->ResumeButtonClicked(); });
+                         [self] { self->ResumeButtonClicked(); })
+        ->defaultFocus = true;
     MatchScreens::Button(panel, "Restart", "button_blue", "RESTART", {0.0f, 30.0f},
                          [self] { self->RestartButtonClicked(); });
     MatchScreens::Button(panel, "Quit", "button_red", "QUIT MATCH", {240.0f, 30.0f},

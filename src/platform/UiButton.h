@@ -29,6 +29,7 @@ public:
     glm::vec4 disabledTint{0.7f, 0.7f, 0.7f, 0.5f};
     float pressedScale = 0.95f;
     float focusedScale = 1.08f;  // chosen by the keys or the gamepad (UiNavigator)
+    bool defaultFocus = false;   // has the keys' focus when its screen opens (else the first)
 
     bool IsInteractable() const;  // its own flag and every canvas group above it
     bool isPressed() const { return !holders_.empty(); }

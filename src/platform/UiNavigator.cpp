@@ -59,6 +59,12 @@ bool UiNavigator::Update(float unscaledDt) {
     if (!focus || !Usable(focus)) {
         if (focus) focus->SetFocused(false);
         focus = buttons.front();
+        for (UiButton* b : buttons) {
+            if (b->defaultFocus) {
+                focus = b;
+                break;
+            }
+        }
         focused_ = focus;
     }
     focus->SetFocused(true);

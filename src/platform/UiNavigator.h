@@ -1,5 +1,6 @@
 // UiNavigator: menus without a mouse. On the topmost canvas that allows it
-// (UiCanvas::keyboardNavigation) one interactable button has the focus; the arrow keys,
+// (UiCanvas::keyboardNavigation) one interactable button has the focus (at first the one
+// marked UiButton::defaultFocus, else the first in the tree); the arrow keys,
 // WASD, the d-pad or the stick move it to the nearest button that way, and Enter or the
 // pass button (Z, gamepad A) presses it. A screen accepts the press only after it has been
 // on top for a moment, so a pass pressed in play as a screen opens does not also press it.

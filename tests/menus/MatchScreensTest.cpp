@@ -14,6 +14,7 @@
 #include "platform/AudioService.h"
 #include "platform/AudioSource.h"
 #include "platform/UiButton.h"
+#include "platform/UiNavigator.h"
 #include "platform/UiText.h"
 
 namespace tl::test {
@@ -76,6 +77,17 @@ TEST_F(MatchScreensTest, ThePauseKeyTogglesThePauseScreen) {
     EXPECT_EQ(GameObject::Find("pauseMenu"), nullptr);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_NE(Tagged("HUD"), nullptr);
+
+    // Enter on the pause screen resumes: its first choice is not the coin video.
+    const int coins = GameConstants::getCoins();
+    pressEscape();
+    ASSERT_NE(GameObject::Find("pauseMenu"), nullptr);
+    t.Seconds(UiNavigator::kArmTime + 0.1f);
+    input.script().HoldKey(Key::Enter, input.script().FromNow(1));
+    t.Frames(3);
+    EXPECT_EQ(GameObject::Find("pauseMenu"), nullptr);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(GameConstants::getCoins(), coins);
 }
 
 // Under the pause screen the crowd gives way to the menu music, and comes back on resume.

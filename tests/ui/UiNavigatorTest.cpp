@@ -74,6 +74,15 @@ TEST_F(UiNavigatorTest, ArrowsMoveTheFocusAndEnterPressesIt) {
     EXPECT_EQ(Clicks("OK"), 0);
 }
 
+TEST_F(UiNavigatorTest, AScreenCanNameItsFirstChoice) {
+    Menu();
+    help->defaultFocus = true;
+    t.Seconds(UiNavigator::kArmTime + 0.1f);
+    EXPECT_TRUE(help->focused());
+    Key(Key::Enter);
+    EXPECT_EQ(Clicks("Help"), 1);
+}
+
 TEST_F(UiNavigatorTest, TheGamepadDrivesTheSameFocus) {
     Menu();
     t.Seconds(UiNavigator::kArmTime + 0.1f);

@@ -139,12 +139,18 @@ UiImage* MatchEndFlow::Flag(UiRect* parent, const char* name, glm::vec2 at, glm:
     auto* image = rect->gameObject()->AddComponent<UiImage>();
     image->preserveAspect = true;
     image->raycastTarget = false;
+    // Clear until SetFlag gives it a picture: the screen's first frame, drawn before its
+    // labels are filled, shows no blank white box (nor does a team without a flag).
+    image->color.w = 0.0f;
     return image;
 }
 
 void MatchEndFlow::SetFlag(UiImage* flag, const std::string& team) {
     if (!flag) return;
-    if (auto picture = Resources::Load<ImageData>("Flags/" + team)) flag->SetSprite(picture);
+    if (auto picture = Resources::Load<ImageData>("Flags/" + team)) {
+        flag->SetSprite(picture);
+        flag->color.w = 1.0f;
+    }
 }
 
 void MatchEndFlow::AskAdvertising(std::string_view state) {

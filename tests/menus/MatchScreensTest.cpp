@@ -14,6 +14,7 @@
 #include "platform/AudioService.h"
 #include "platform/AudioSource.h"
 #include "platform/UiButton.h"
+#include "platform/UiImage.h"
 #include "platform/UiNavigator.h"
 #include "platform/UiText.h"
 
@@ -134,6 +135,17 @@ TEST_F(MatchScreensTest, PauseShowsTheControlsAndTheGoalsOfTheLastBreak) {
         }
     }
     EXPECT_TRUE(pauseKeysShown);
+
+    // Both flags carry their team's picture (a flag without one is not drawn at all).
+    int flags = 0;
+    for (UiImage* flag : root->GetComponentsInChildren<UiImage>()) {
+        const std::string& name = flag->gameObject()->name();
+        if (name != "Team1Flag" && name != "Team2Flag") continue;
+        ++flags;
+        EXPECT_NE(flag->sprite, nullptr) << name;
+        EXPECT_EQ(flag->color.w, 1.0f) << name;
+    }
+    EXPECT_EQ(flags, 2);
 }
 
 TEST_F(MatchScreensTest, QuittingAQuickMatchCountsAsALossAndEndsInTheMenu) {

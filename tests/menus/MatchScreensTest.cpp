@@ -5,6 +5,7 @@
 
 #include "EndScreensFixture.h"
 #include "controls/HudButtonListener.h"
+#include "content/Flags.h"
 #include "content/Sounds.h"
 #include "match/MatchSounds.h"
 #include "menus/MatchEndMenuScript.h"
@@ -137,6 +138,11 @@ TEST_F(MatchScreensTest, PauseShowsTheControlsAndTheGoalsOfTheLastBreak) {
     EXPECT_TRUE(pauseKeysShown);
 
     // Both flags carry their team's picture (a flag without one is not drawn at all).
+    Flags::RegisterAll();
+    Press("pauseMenu", "Resume");
+    OpenPauseThroughHud();
+    root = GameObject::Find("pauseMenu");
+    ASSERT_NE(root, nullptr);
     int flags = 0;
     for (UiImage* flag : root->GetComponentsInChildren<UiImage>()) {
         const std::string& name = flag->gameObject()->name();

@@ -13,6 +13,17 @@ struct Figures {
     double p99;
 };
 
+// Median and p99 of samples gathered elsewhere (sorts them); zeros for none.
+inline Figures FiguresOf(std::vector<double>& samples) {
+    if (samples.empty()) return {0.0, 0.0};
+    std::sort(samples.begin(), samples.end());
+    const auto at = [&](double q) {
+        return samples[std::min(samples.size() - 1,
+                                static_cast<size_t>(q * static_cast<double>(samples.size())))];
+    };
+    return {at(0.5), at(0.99)};
+}
+
 // Times `samples` calls of `work` (after `warmup` untimed ones), in microseconds.
 template <typename Fn>
 Figures Measure(int samples, int warmup, Fn&& work) {
@@ -25,11 +36,7 @@ Figures Measure(int samples, int warmup, Fn&& work) {
         const auto t1 = std::chrono::steady_clock::now();
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
-    std::sort(us.begin(), us.end());
-    const auto at = [&](double q) {
-        return us[std::min(us.size() - 1, static_cast<size_t>(q * static_cast<double>(us.size())))];
-    };
-    return {at(0.5), at(0.99)};
+    return FiguresOf(us);
 }
 
 inline void Print(const char* what, const Figures& f, const char* unit = "us") {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchUtil.h"
 #include "content/ContentLibrary.h"
 #include "content/Sounds.h"
 #include "controls/Autopilot.h"
@@ -139,15 +140,11 @@ int Run(int matches) {
         std::fprintf(stderr, "bench_autopilot: no match finished\n");
         return 1;
     }
-    std::sort(gStepMicros.begin(), gStepMicros.end());
-    const auto at = [&](double q) {
-        return gStepMicros[std::min(gStepMicros.size() - 1,
-                                    static_cast<size_t>(q * static_cast<double>(gStepMicros.size())))];
-    };
     std::printf("%-44s %10.1f game s per wall s (%d matches)\n", "autopilot match speed",
                 totals.sim / totals.wall, totals.finished);
-    std::printf("%-44s median %10.3f us   p99 %10.3f us   (%zu steps)\n", "physics step in a match",
-                at(0.5), at(0.99), gStepMicros.size());
+    const size_t steps = gStepMicros.size();
+    bench::Print("physics step in a match", bench::FiguresOf(gStepMicros));
+    std::printf("%-44s %10zu\n", "  steps measured", steps);
     std::printf("%-44s %10.1f MiB\n", "peak resident memory",
                 static_cast<double>(PeakResidentKiB()) / 1024.0);
     return 0;

@@ -322,11 +322,10 @@ void Autopilot::PressAt(Vec2 screenPixels) {
 
 // ---- play -----------------------------------------------------------------------------------
 
-void Autopilot::Hold(int gamepadButton) {
+void Autopilot::Hold(GamepadButton button) {
     InputService* input = InputService::Current();
     if (!input) return;
-    input->script().HoldGamepadButton(static_cast<GamepadButton>(gamepadButton),
-                                      input->script().FromNow(1));
+    input->script().HoldGamepadButton(button, input->script().FromNow(1));
 }
 
 void Autopilot::Steer(const CoreGame& core, Vec3 worldDirection, bool sprint) {
@@ -347,7 +346,7 @@ void Autopilot::Steer(const CoreGame& core, Vec3 worldDirection, bool sprint) {
     InputScript& script = input->script();
     script.SetGamepadAxis(GamepadAxis::LeftX, stick.x, script.FromNow(1));
     script.SetGamepadAxis(GamepadAxis::LeftY, -stick.y, script.FromNow(1));  // device y is down
-    if (sprint) Hold(static_cast<int>(GamepadButton::RightShoulder));
+    if (sprint) Hold(GamepadButton::RightShoulder);
 }
 
 void Autopilot::Play(CoreGame& core, Ball& ball) {
@@ -362,7 +361,7 @@ void Autopilot::Play(CoreGame& core, Ball& ball) {
         if (restartPressWait_ >= kRestartPressInterval && core.state != InGameState::BREAK_TIME &&
             core.state != InGameState::GAME_OVER) {
             restartPressWait_ = 0.0f;
-            Hold(static_cast<int>(GamepadButton::A));
+            Hold(GamepadButton::A);
         }
         return;
     }
@@ -412,20 +411,20 @@ void Autopilot::Play(CoreGame& core, Ball& ball) {
             // Keep the shot held until its power is reached, then let go.
             shootHeld_ += dt;
             Steer(core, Flat(aim - myPos), false);
-            if (shootHeld_ < shootHoldFor_) Hold(static_cast<int>(GamepadButton::B));
+            if (shootHeld_ < shootHoldFor_) Hold(GamepadButton::B);
             else shootHeld_ = -1.0f;
             return;
         }
         if (toGoal < kShootRange && Unit() < 0.08f) {
             shootHeld_ = 0.0f;
             shootHoldFor_ = 0.25f + 0.45f * Unit();
-            Hold(static_cast<int>(GamepadButton::B));
+            Hold(GamepadButton::B);
             Steer(core, Flat(aim - myPos), false);
             return;
         }
         if (nearestOpponent < kPressureRange * 0.7f && passCooldown_ <= 0.0f && Unit() < 0.05f) {
             passCooldown_ = 2.0f;
-            Hold(static_cast<int>(GamepadButton::A));
+            Hold(GamepadButton::A);
         }
         Steer(core, dir, toGoal > 12.0f && Unit() < 0.6f);
         return;
@@ -441,7 +440,7 @@ void Autopilot::Play(CoreGame& core, Ball& ball) {
     const bool opponentHasIt = ball.owner && !ball.owner->CompareTag("PlayerTeam1");
     if (opponentHasIt && dist < kTackleRange && tackleCooldown_ <= 0.0f) {
         tackleCooldown_ = 1.5f;
-        Hold(static_cast<int>(GamepadButton::A));
+        Hold(GamepadButton::A);
     }
     Steer(core, target - myPos, dist > kSprintDistance);
 }

@@ -88,7 +88,7 @@ private:
     bool PressButtonOf(GameObject* screen, const char* buttonName);
     void PressAt(Vec2 screenPixels);
     void Steer(const CoreGame& core, Vec3 worldDirection, bool sprint);
-    void Hold(int gamepadButton);
+    void Hold(GamepadButton button);  // for the next frame
     void RecordEnd(bool withStats);
     void Finish();
     float Unit();  // private random stream in [0, 1)

@@ -291,42 +291,31 @@ GameObject* MatchHud::Build(UiRect* controlsParent, Transform* listenerParent, C
         hbl->ScorerBarAndTime = bar;
     }
 
-    pass->onPress.AddListener([ref] {
-        if (auto* h = ref.get()) h->ScreenPass(true);
-    });
-    pass->onRelease.AddListener([ref] {
-        if (auto* h = ref.get()) h->ScreenPass(false);
-    });
-    pass->onCancel.AddListener([ref] {
-        if (auto* h = ref.get()) h->ScreenPass(false);
-    });
-    kick->onPress.AddListener([ref] {
-        if (auto* h = ref.get()) h->ScreenKick(true);
-    });
-    kick->onRelease.AddListener([ref] {
-        if (auto* h = ref.get()) h->ScreenKick(false);
-    });
-    kick->onCancel.AddListener([ref] {
-        if (auto* h = ref.get()) h->ScreenKick(false);
-    });
-    sprint->onPress.AddListener([ref] {
-        if (auto* h = ref.get()) h->sprintButtonPressed();
-    });
-    sprint->onRelease.AddListener([ref] {
-        if (auto* h = ref.get()) h->sprintButtonReleased();
-    });
-    power->onPress.AddListener([ref] {
-        if (auto* h = ref.get()) h->powerButtonPressed();
-    });
-    power->onRelease.AddListener([ref] {
-        if (auto* h = ref.get()) h->powerButtonReleased();
-    });
-    pause->onClick.AddListener([ref] {
-        if (auto* h = ref.get()) h->pauseButtonClicked();
-    });
-    ok->onClick.AddListener([ref] {
-        if (auto* h = ref.get()) h->TutorialDialogDisable();
-    });
+    // Every handler goes through the weak reference, in case the listener is gone first.
+    auto call = [ref](void (HudButtonListener::*f)()) {
+        return [ref, f] {
+            if (auto* h = ref.get()) (h->*f)();
+        };
+    };
+    // A held control: down on press; up on release and on a hold called off.
+    auto held = [ref](UiButton* b, void (HudButtonListener::*f)(bool)) {
+        b->onPress.AddListener([ref, f] {
+            if (auto* h = ref.get()) (h->*f)(true);
+        });
+        for (UiEvent<>* up : {&b->onRelease, &b->onCancel}) {
+            up->AddListener([ref, f] {
+                if (auto* h = ref.get()) (h->*f)(false);
+            });
+        }
+    };
+    held(pass, &HudButtonListener::ScreenPass);
+    held(kick, &HudButtonListener::ScreenKick);
+    sprint->onPress.AddListener(call(&HudButtonListener::sprintButtonPressed));
+    sprint->onRelease.AddListener(call(&HudButtonListener::sprintButtonReleased));
+    power->onPress.AddListener(call(&HudButtonListener::powerButtonPressed));
+    power->onRelease.AddListener(call(&HudButtonListener::powerButtonReleased));
+    pause->onClick.AddListener(call(&HudButtonListener::pauseButtonClicked));
+    ok->onClick.AddListener(call(&HudButtonListener::TutorialDialogDisable));
 
     if (core) {
         core->joystick = stick->gameObject();

@@ -938,20 +938,7 @@ void CoreGame::SetCornerKickPositions() {
 }
 
 GameObject* CoreGame::SearchPlayerNearBall(const std::vector<GameObject*>& team) const {
-    const Vec3 ball = BallPosition();
-    GameObject* best = nullptr;
-    float bestDistance = 1000.0f;
-    for (GameObject* go : team) {
-        if (!go || !go->activeInHierarchy()) continue;
-        const Player* p = go->GetComponent<Player>();
-        if (p && p->temporallyUnselectable) continue;
-        const float d = glm::distance(go->transform().position(), ball);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = go;
-        }
-    }
-    return best;
+    return NearestMate(team, nullptr);
 }
 
 // ---- restart helpers ----------------------------------------------------------------------

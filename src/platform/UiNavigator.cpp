@@ -80,12 +80,12 @@ bool UiNavigator::Update(float unscaledDt) {
         heldDirection_ = dir;
         heldFor_ = 0.0f;
         nextRepeat_ = kRepeatDelay;
-        if (dir != glm::vec2(0.0f)) Step(dir);
+        if (dir != glm::vec2(0.0f)) Step(dir, buttons);
     } else if (dir != glm::vec2(0.0f)) {
         heldFor_ += unscaledDt;
         if (heldFor_ >= nextRepeat_) {
             nextRepeat_ += kRepeatRate;
-            Step(dir);
+            Step(dir, buttons);
         }
     }
 
@@ -99,14 +99,14 @@ bool UiNavigator::Update(float unscaledDt) {
     return false;
 }
 
-void UiNavigator::Step(glm::vec2 direction) {
+void UiNavigator::Step(glm::vec2 direction, const std::vector<UiButton*>& buttons) {
     UiButton* from = focused_.get();
-    if (!from || !canvas_) return;
+    if (!from) return;
     const glm::vec2 origin = CentreOf(from);
     UiButton* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
-    for (UiButton* b : canvas_->gameObject()->GetComponentsInChildren<UiButton>()) {
-        if (b == from || !Usable(b)) continue;
+    for (UiButton* b : buttons) {
+        if (b == from) continue;
         const glm::vec2 d = CentreOf(b) - origin;
         const float along = glm::dot(d, direction);
         if (along <= 1.0f) continue;  // not that way

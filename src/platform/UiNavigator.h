@@ -6,6 +6,8 @@
 // on top for a moment, so a pass pressed in play as a screen opens does not also press it.
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "platform/Object.h"
@@ -27,7 +29,8 @@ public:
     UiButton* focused() const { return focused_.get(); }
 
 private:
-    void Step(glm::vec2 direction);
+    // Moves the focus to the nearest of `buttons` (the usable ones of the canvas) that way.
+    void Step(glm::vec2 direction, const std::vector<UiButton*>& buttons);
 
     Ref<UiCanvas> canvas_;
     Ref<UiButton> focused_;

@@ -1,38 +1,22 @@
 // The touchline executable's command line: good runs exit 0, bad options exit 2.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/DataDir.h"
-
+#include "support/RunProcess.h"
 #include "support/TestRuntime.h"
 
 namespace {
 
-struct ProcessResult {
-    int exitCode;
-    std::string output;  // stdout and stderr
-};
+using tl::test::ProcessResult;
 
 ProcessResult RunTouchline(const std::string& args) {
-    const std::string cmd = std::string(TOUCHLINE_BINARY) + " " + args + " 2>&1";
-    ProcessResult r{-1, {}};
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.output.append(buf, n);
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return tl::test::RunShell(std::string(TOUCHLINE_BINARY) + " " + args);
 }
 
 TEST(CommandLine, HeadlessRunCreatesTheDataFolderAndExitsCleanly) {

@@ -2,7 +2,6 @@
 // writes one PNG of the finished frame and exits 0; the picture is the stadium a player
 // would see (sky above, pitch below, the block's shadow where the sun puts it); bad
 // combinations of options exit 2; a system without OpenGL 3.3 is told so and exits 1.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,28 +29,15 @@
 
 #include "platform/Camera.h"
 #include "platform/RendererCheckScene.h"
+#include "support/RunProcess.h"
 #include "support/TestRuntime.h"
 
 namespace {
 
 using namespace tl;
 
-struct ProcessResult {
-    int exitCode;
-    std::string output;
-};
-
-ProcessResult RunShell(const std::string& cmd) {
-    ProcessResult r{-1, {}};
-    FILE* pipe = popen((cmd + " 2>&1").c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.output.append(buf, n);
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using test::ProcessResult;
+using test::RunShell;
 
 bool HaveXvfbRun() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;

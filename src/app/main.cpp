@@ -16,6 +16,7 @@
 
 #include "app/GameSetup.h"
 #include "controls/Autopilot.h"
+#include "economy/GameConstants.h"
 #include "platform/DataDir.h"
 #include "platform/FontLibrary.h"
 #include "platform/Log.h"
@@ -159,6 +160,9 @@ int main(int argc, char** argv) {
     tl::DataDir::Use(tl::DataDir::Resolve(opt.dataDir));
     tl::SettingsStore store(tl::DataDir::File("settings.db"));
     tl::Prefs::Install(&store);
+    // The stored upgrades reach the footballers through these values, read once here
+    // before any scene starts.
+    tl::GameConstants::loadAllPlayerGymValues();
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);

@@ -84,6 +84,7 @@ Player* FootballerFactory::CreateFootballer(const std::string& name, bool userTe
 
     auto* player = go->AddComponent<Player>();
     player->Name = name;
+    if (!userTeam) player->playerAttackSpeed = kOpponentAttackSpeed;
     player->animator = animator;
     player->nodeBall = node;
     player->capsuleCollider = go->GetComponent<CapsuleCollider>();

@@ -302,8 +302,21 @@ void Player::FixedUpdate() {
             break;
     }
 
+    // The power run switches the ball's collider off only while it lasts: a step that did
+    // not carry it on (stick moved, ball lost, any state change) hands the collider back,
+    // or the ball would never be touched again.
+    if (powerRun_ && !powerRunStep_) EndPowerRun();
+    powerRunStep_ = false;
+
     timeToBeSelectable -= dt;
     if (timeToBeSelectable < 0.0f) temporallyUnselectable = false;
+}
+
+void Player::EndPowerRun() {
+    powerRun_ = false;
+    Collider* ballCol = ballCollider_ ? ballCollider_
+                                      : (ball ? ball->GetComponent<Collider>() : nullptr);
+    if (ballCol && !ballCol->enabled()) ballCol->setEnabled(true);
 }
 
 void Player::UpdatePowerBar() {
@@ -597,12 +610,14 @@ void Player::playerPower() {
     Collider* ballCol = ballCollider_ ? ballCollider_ : ball->GetComponent<Collider>();
     const float g = glm::length(goalPosition->transform().position() - transform().position());
     if (g < kPowerShotRange) {
-        if (ballCol && !ballCol->enabled()) ballCol->setEnabled(true);
+        EndPowerRun();
 #ifdef TL_HAS_HUD_BUTTON_LISTENER
         if (hbl) hbl->kickButtonReleased();
 #endif
     } else {
         if (ballCol && ballCol->enabled()) ballCol->setEnabled(false);
+        powerRun_ = true;
+        powerRunStep_ = true;
         MoveForward(5.0f * playerAttackSpeed * currentAcceleration);
         SelectWalkOrPlay(currentAcceleration);
 #ifdef TL_HAS_HUD_BUTTON_LISTENER

@@ -185,6 +185,7 @@ private:
     void StateWalkInGround();
 
     void UpdatePowerBar();
+    void EndPowerRun();  // the ball's collider back on
     void KeepUpright();
     void ThrowInHold();
     void SteerPassReceiver();
@@ -210,6 +211,8 @@ private:
     // Tutorial continuations already scheduled (the callers ask for them every step).
     bool joystickAnimationStopPending_ = false;
     bool kickButtonActivatePending_ = false;
+    bool powerRun_ = false;      // the power run has the ball's collider off
+    bool powerRunStep_ = false;  // ... and carried on in this step
 };
 
 }  // namespace tl

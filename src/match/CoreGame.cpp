@@ -285,6 +285,9 @@ void CoreGame::FixedUpdate() {
 
     GameObject* owner = sphere ? sphere->owner : nullptr;
     if (owner) {
+        // Whoever has the ball now, the last shot is over: a keeper must not dive at it
+        // later.
+        hasShooted = false;
         lastTouched = owner;
         if (!owner->CompareTag("GoalKeeper") && !owner->CompareTag("GoalKeeper_Opponent")) {
             lastFootballer = owner;
@@ -523,6 +526,7 @@ void CoreGame::ArrangeKickOffTaker(Player* taker, Player* receiver, float takerG
 }
 
 void CoreGame::HandlePrepareToKickOff() {
+    hasShooted = false;  // a restart or a break ends the last shot
     // The goal replay is stopped here once it exists.
     for (Player* p : playerComponents) p->celebCompleted = false;
     for (Player* p : opponentComponents) p->celebCompleted = false;
@@ -701,6 +705,7 @@ void CoreGame::showHudMenu(std::string_view text) {
 }
 
 void CoreGame::gamefinished() {
+    hasShooted = false;  // a restart or a break ends the last shot
     showHudMenu("Time End");
     MatchSounds::stopFinalTimeSound();
     SetKeepersActive(false);
@@ -754,6 +759,7 @@ void CoreGame::HandleBreakTime() {
 }
 
 void CoreGame::StartBreak(std::string_view text) {
+    hasShooted = false;  // a restart or a break ends the last shot
     MatchSounds::playWhislteSound();
     state = InGameState::BREAK_TIME;
     showHudMenu(text);
@@ -1012,6 +1018,7 @@ bool ActionOn(const Player* p) {
 // ---- corner and goal kick -----------------------------------------------------------------
 
 void CoreGame::HandleCorner() {
+    hasShooted = false;  // a restart or a break ends the last shot
     // A keeper's touch counts for his side: the first footballer of it stands in for him.
     whoLastTouched = lastTouched;
     if (whoLastTouched && whoLastTouched->CompareTag("GoalKeeper_Opponent") && !TrainingMode()) {
@@ -1139,6 +1146,7 @@ void CoreGame::HandleCornerDone() {
 }
 
 void CoreGame::HandleGoalKick() {
+    hasShooted = false;  // a restart or a break ends the last shot
     GameObject* keeper = goalKeeper;
     if (!keeper && (goalKeeperOwn || goalKeeperOpponent)) {
         const Vec3 ball = BallPosition();
@@ -1196,6 +1204,7 @@ void CoreGame::HandleGoalKickKicking() {
 // ---- throw-in -----------------------------------------------------------------------------
 
 void CoreGame::HandleThrowIn() {
+    hasShooted = false;  // a restart or a break ends the last shot
     whoLastTouched = lastTouched;
     if (GameConstants::TutorialOnHai) {
         // The tutorial's throw-ins are always the user's.
@@ -1295,6 +1304,7 @@ void CoreGame::HandleThrowInDone() {
 // ---- free kick ----------------------------------------------------------------------------
 
 void CoreGame::HandleFreeKick() {
+    hasShooted = false;  // a restart or a break ends the last shot
     GameConstants::FreeKickInfo = true;
     freekickSource = isHalfTime ? freekickPosition2 : freekickPosition1;
     MatchSounds::playWhislteSound();

@@ -34,6 +34,18 @@ CapsuleCollider* KeeperBody(GameObject* keeper) {
     return keeper->GetComponent<CapsuleCollider>();
 }
 
+bool InPlay(InGameState s) {
+    switch (s) {
+        case InGameState::BREAK_TIME:
+        case InGameState::GAME_OVER:
+        case InGameState::START_TIME:
+        case InGameState::PREPARE_TO_KICK_OFF:
+            return false;
+        default:
+            return true;
+    }
+}
+
 }  // namespace
 
 void Goal::Start() {
@@ -62,6 +74,9 @@ void Goal::OnTriggerEnter(Collider* other) {
     }
     if (!other->gameObject()->CompareTag("Ball") || TrainingMode()) return;
     if (ingame->isGoalScored || ingame->state == InGameState::CORNER) return;
+    // Goals count only in play: a ball still in flight at a break's whistle (or at the
+    // end) rolls in after play has stopped.
+    if (!InPlay(ingame->state)) return;
 
     ball->owner = nullptr;
     if (CapsuleCollider* body = KeeperBody(goalKeeper)) body->setEnabled(false);

@@ -67,7 +67,7 @@ TEST_F(ControlledFootballer, RunsWithTheStickAtTheUpgradeSpeeds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.attackValue << (c.withBall ? " ball" : "")
                                         << (c.sprint ? " sprint" : ""));
-        GameConstants::PLAYER_ATTACK_VALUE = c.attackValue;
+        t.store().SetFloat(GameConstants::kAttackKey, c.attackValue);  // as the gym stores it
         Build({{Vec3(0.0f), 180.0f}}, {});
         Player* p = mine[0];
         const float running = ((c.attackValue / 15.0f - 2.0f) * 3.5f + 40.0f) / 10.0f - 0.1f;

@@ -71,8 +71,6 @@ protected:
 
     static void ResetClassState() {
         GameConstants::TutorialOnHai = false;
-        GameConstants::PLAYER_SPEED_VALUE = 30.0f;
-        GameConstants::PLAYER_ATTACK_VALUE = 30.0f;
         GameConstants::ENEMY_SPEED_VALUE = 20.0f;
         GameConstants::ENEMY_ATTACK_VALUE = 60.0f;
         GameConstants::powerKick = 5;
@@ -94,6 +92,8 @@ protected:
     // one frame so everything has started. The controller is then left in `state`.
     void Build(const std::vector<Spot>& own, const std::vector<Spot>& other,
                InGameState state = InGameState::PLAYING, bool withHud = true) {
+        // What the game does once at start-up: the stored upgrades into the holder.
+        GameConstants::loadAllPlayerGymValues();
         Runtime& rt = t.runtime();
         rt.BeginBuild();
         GameObject* ground = GameObject::Create("Ground");
@@ -126,7 +126,6 @@ protected:
             p->goalPosition = ownGoalAim;
             p->type = TypePlayer::DEFENDER;
             p->accelerationValue = 2.6f;
-            p->playerAttackSpeed = 3.0f;
             p->initialPosition = p->originalPosition = other[i].at;
             theirs.push_back(p);
         }

@@ -26,6 +26,7 @@
 #include "platform/SceneManager.h"
 #include "platform/SettingsStore.h"
 #include "platform/Time.h"
+#include "platform/UiService.h"
 #include "support/TestRuntime.h"
 
 namespace tl::test {
@@ -40,9 +41,13 @@ protected:
         t.runtime().AddService(&input);
         t.runtime().AddService(&world);
         t.runtime().AddService(&animation);
+        t.runtime().AddService(&ui);
+        input.SetWindowSize(1280, 720);
+        ui.SetScreenSize({1280.0f, 720.0f});
         ResetHolders();
     }
     ~MatchScene() override {
+        t.runtime().RemoveService(&ui);
         t.runtime().RemoveService(&input);
         ResetHolders();
     }
@@ -50,6 +55,8 @@ protected:
     // Loads the match as a returning player (one match already played: no tutorial).
     void Load(int matchesPlayed = 1) {
         Prefs::SetInt(GameConstants::kMatchesPlayedKey, matchesPlayed);
+        // What the game does once at start-up, before any scene.
+        GameConstants::loadAllPlayerGymValues();
         RegisterFootballMatchScene();
         SceneManager::LoadScene(FootballMatchScene::kName);
         t.Frames(2);
@@ -98,6 +105,7 @@ protected:
     InputService input;
     PhysicsWorld world;
     AnimationSystem animation;
+    UiService ui;
     CoreGame* core = nullptr;
     Ball* ball = nullptr;
     Rigidbody* body = nullptr;

@@ -17,6 +17,7 @@
 #include "content/Sounds.h"
 #include "controls/Autopilot.h"
 #include "economy/GameConstants.h"
+#include "match/MatchTally.h"
 #include "match/FootballMatchScene.h"
 #include "menus/MatchScreens.h"
 #include "platform/AnimationSystem.h"
@@ -64,12 +65,75 @@ struct Totals {
     double sim = 0.0;
     double wall = 0.0;
     int finished = 0;
+    std::vector<AutopilotReport> reports;  // of the finished matches
 };
+
+// The goal came within one clock minute of its own side's kick-off (no other kick-off
+// between).
+bool GoalStraightFromKickOff(const AutopilotReport& r, const AutopilotReport::Goal& g) {
+    const MatchTally::KickOff* last = nullptr;
+    for (const MatchTally::KickOff& k : r.tally.kickOffs) {
+        if (k.clockSeconds <= static_cast<float>(g.second)) last = &k;
+    }
+    const int side = g.local ? MatchTally::kLocal : MatchTally::kVisiting;
+    return last && last->side == side && static_cast<float>(g.second) - last->clockSeconds <= 60.0f;
+}
+
+double Share(int part, int whole) {
+    return whole > 0 ? static_cast<double>(part) / whole : 0.0;
+}
+
+// The football of every finished match, one line each, then the figures over all of them.
+void PrintBalance(const std::vector<AutopilotReport>& reports) {
+    using T = MatchTally;
+    std::printf("\n%-5s %-6s %-6s %-7s %-7s %-7s %-13s %-5s %-5s %-5s %-5s %-5s\n", "seed",
+                "score", "winner", "shots", "target", "saves", "passes (ok%)", "crn", "gk",
+                "thr", "fk", "fouls");
+    int reached = 0, goalsInRange = 0, goals = 0, quickGoals = 0, corners = 0;
+    int onTarget = 0, saves = 0, wins = 0, losses = 0;
+    for (const AutopilotReport& r : reports) {
+        const T& t = r.tally;
+        const int passes = t.passes[T::kLocal] + t.passes[T::kVisiting];
+        const int completed = t.passesCompleted[T::kLocal] + t.passesCompleted[T::kVisiting];
+        std::printf("%-5llu %2d-%-3d %-6s %3d/%-3d %3d/%-3d %3d/%-3d %3d/%-3d (%3.0f) %-5d %-5d %-5d %-5d "
+                    "%d/%d\n",
+                    static_cast<unsigned long long>(r.seed), r.scoreUser, r.scoreOpponents,
+                    r.winner.c_str(), t.shots[T::kLocal], t.shots[T::kVisiting],
+                    t.shotsOnTarget[T::kLocal], t.shotsOnTarget[T::kVisiting], t.saves[T::kLocal],
+                    t.saves[T::kVisiting], t.passes[T::kLocal], t.passes[T::kVisiting],
+                    100.0 * Share(completed, passes), r.corners, r.goalKicks, r.throwIns,
+                    r.freeKicks, t.fouls[T::kLocal], t.fouls[T::kVisiting]);
+        if (r.clock == "60:00") ++reached;
+        const int g = r.scoreUser + r.scoreOpponents;
+        goals += g;
+        if (g >= 1 && g <= 7) ++goalsInRange;
+        for (const AutopilotReport::Goal& goal : r.goals) {
+            if (GoalStraightFromKickOff(r, goal)) ++quickGoals;
+        }
+        corners += r.corners;
+        onTarget += t.shotsOnTarget[T::kLocal] + t.shotsOnTarget[T::kVisiting];
+        saves += t.saves[T::kLocal] + t.saves[T::kVisiting];
+        if (r.winner == "PLAYER") ++wins;
+        if (r.winner == "AI") ++losses;
+    }
+    const int n = static_cast<int>(reports.size());
+    std::printf("\n%-44s %10d of %d\n", "matches that reach 60:00", reached, n);
+    std::printf("%-44s %10.2f\n", "goals per match", Share(goals, n));
+    std::printf("%-44s %10d of %d\n", "matches with 1 to 7 goals", goalsInRange, n);
+    std::printf("%-44s %10.1f %%\n", "goals within a minute of own kick-off",
+                100.0 * Share(quickGoals, goals));
+    std::printf("%-44s %10.2f\n", "corners per match", Share(corners, n));
+    std::printf("%-44s %10.1f %% (%d of %d on target)\n", "keeper save rate",
+                100.0 * Share(saves, onTarget), saves, onTarget);
+    std::printf("%-44s %10.1f %% won, %.1f %% lost\n", "autopilot results",
+                100.0 * Share(wins, n), 100.0 * Share(losses, n));
+}
 
 void PlayOne(uint64_t seed, Totals& totals) {
     SettingsStore store;  // in memory: every match starts from a fresh player
     Prefs::Install(&store);
     Prefs::SetInt(GameConstants::kMatchesPlayedKey, 1);
+    GameConstants::loadAllPlayerGymValues();  // as the game does at start-up
     {
         Runtime runtime(seed);
         InputService input;
@@ -98,6 +162,7 @@ void PlayOne(uint64_t seed, Totals& totals) {
         const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
         if (done) {
             ++totals.finished;
+            totals.reports.push_back(report);
             totals.sim += report.simSeconds;
             totals.wall += wall;
             std::printf("  seed %-3llu %s %d-%d %-6s %7.1f s simulated in %6.2f s\n",
@@ -147,6 +212,7 @@ int Run(int matches) {
     std::printf("%-44s %10zu\n", "  steps measured", steps);
     std::printf("%-44s %10.1f MiB\n", "peak resident memory",
                 static_cast<double>(PeakResidentKiB()) / 1024.0);
+    PrintBalance(totals.reports);
     return 0;
 }
 

@@ -131,11 +131,29 @@ std::string AutopilotReport::ToJson() const {
                      {"goal_kick", goalKicks},
                      {"throw_in", throwIns},
                      {"free_kick", freeKicks}};
+    auto perSide = [](const std::array<int, 2>& n) {
+        return nlohmann::ordered_json{{"local", n[MatchTally::kLocal]},
+                                      {"visiting", n[MatchTally::kVisiting]}};
+    };
+    j["shots"] = perSide(tally.shots);
+    j["shots_on_target"] = perSide(tally.shotsOnTarget);
+    j["saves"] = perSide(tally.saves);
+    j["passes"] = perSide(tally.passes);
+    j["passes_completed"] = perSide(tally.passesCompleted);
+    j["fouls"] = perSide(tally.fouls);
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Goal& g : goals) {
-        list.push_back({{"side", g.local ? "local" : "visiting"}, {"minute", g.minute}});
+        list.push_back({{"side", g.local ? "local" : "visiting"},
+                        {"minute", g.minute},
+                        {"second", g.second}});
     }
     j["goals"] = list;
+    nlohmann::ordered_json kickOffs = nlohmann::ordered_json::array();
+    for (const MatchTally::KickOff& k : tally.kickOffs) {
+        kickOffs.push_back({{"side", k.side == MatchTally::kLocal ? "local" : "visiting"},
+                            {"second", static_cast<int>(k.clockSeconds)}});
+    }
+    j["kick_offs"] = kickOffs;
     j["stats"] = {{"ownTempTeamGoals", ownTempTeamGoals},
                   {"otherTempTeamGoals", otherTempTeamGoals},
                   {"ownTeamGoals", ownTeamGoals},
@@ -254,12 +272,14 @@ void Autopilot::Observe(CoreGame& core) {
         }
         lastFamily_ = family;
     }
+    const int second = static_cast<int>(core.ClockSeconds());
     for (; lastScoreLocal_ < core.score_local; ++lastScoreLocal_) {
-        report_.goals.push_back({true, CoreGame::gameTime});
+        report_.goals.push_back({true, CoreGame::gameTime, second});
     }
     for (; lastScoreVisiting_ < core.score_visiting; ++lastScoreVisiting_) {
-        report_.goals.push_back({false, CoreGame::gameTime});
+        report_.goals.push_back({false, CoreGame::gameTime, second});
     }
+    report_.tally = core.tally;
 }
 
 // ---- screens --------------------------------------------------------------------------------

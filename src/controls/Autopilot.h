@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "match/MatchTally.h"
 #include "platform/Component.h"
 #include "platform/InputTypes.h"
 #include "platform/Transform.h"
@@ -30,6 +31,7 @@ struct AutopilotReport {
     struct Goal {
         bool local = true;  // scored by the user's team
         int minute = 0;
+        int second = 0;  // match clock, whole seconds
     };
     uint64_t seed = 0;
     std::string mode = "QUICK_MATCH";
@@ -46,6 +48,7 @@ struct AutopilotReport {
     int throwIns = 0;
     int freeKicks = 0;
     std::vector<Goal> goals;
+    MatchTally tally;  // shots, saves, passes, fouls and kick-offs per side
     // The statistics counters at the end screen.
     int ownTempTeamGoals = 0, otherTempTeamGoals = 0;
     int ownTeamGoals = 0, otherTeamGoals = 0;

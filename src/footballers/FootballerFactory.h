@@ -28,10 +28,12 @@ public:
     static constexpr float kNodeBallForward = 0.55f;
     // The opponents' own attack speed (their template value; the user's side gets theirs
     // from the strength upgrade). It scales a chaser's extra pace: with the default
-    // opponents' Speed of 4.3 a chaser closes on a carrier at about 7.3 m/s against the
-    // carrier's 7.8, and runs at about 8.8 m/s onto a loose ball, so he can catch a dribble
-    // that turns or slows but not an outright sprint.
-    static constexpr float kOpponentAttackSpeed = 3.5f;
+    // opponents' Speed of 4.3 a chaser closes on the user's carrier at about 5.2 m/s and
+    // runs onto a loose ball at about 5.6 m/s, against the carrier's 7.8 (9.75 sprinting).
+    // So a dribble that turns or slows is caught, an outright run is not. Measured over
+    // seeded matches: 3.5 made the opponents score about nine a match and win every one; 1
+    // gives matches of two to six goals that either side can win.
+    static constexpr float kOpponentAttackSpeed = 1.0f;
 
     // An outfield footballer of the user's team (tag "PlayerTeam1") or of the opponents
     // ("OponentTeam") at `position`, turned `yaw` degrees about the vertical axis, with its

@@ -552,9 +552,52 @@ void GoalKeeper::OnCollisionEnter(const Collision& collision) {
     // A ball in the hands or on the goal-kick spot is not a save.
     if (BallIsKinematic() || OwnsBall()) return;
     if (coreGame && coreGame->state == InGameState::PLAYING) coreGame->lastTouched = gameObject();
-    if (ballBody_ && coreGame && coreGame->endPoint) {
-        ballBody_->AddForce((coreGame->endPoint->position() - BallPosition()) * kSavePush);
+    if (coreGame) {
+        coreGame->tally.KeeperTouched(gameObject()->CompareTag("GoalKeeper") ? MatchTally::kLocal
+                                                                             : MatchTally::kVisiting);
     }
+    if (!ballBody_ || !coreGame) return;
+    if (glm::length(collision.relativeVelocity) >= kParrySpeed && ParryBehind()) return;
+    if (coreGame->endPoint) {
+        // Pushed out to the wing on the side the ball struck, not always to the same one.
+        Vec3 target = coreGame->endPoint->position();
+        const float side = transform().InverseTransformPoint(BallPosition()).x;
+        const float wing = std::fabs(target.x - centreX());
+        target.x = centreX() + (side * transform().right().x >= 0.0f ? wing : -wing);
+        ballBody_->AddForce((target - BallPosition()) * kSavePush);
+    }
+}
+
+float GoalKeeper::centreX() const {
+    if (centro_campo) return centro_campo->transform().position().x;
+    if (coreGame && coreGame->center) return coreGame->center->position().x;
+    return 0.0f;
+}
+
+bool GoalKeeper::ParryBehind() {
+    using G = PitchGeometry;
+    const Vec3 b = BallPosition();
+    const float z = transform().position().z;
+    const float line = z > G::kCentreZ ? G::kGoalLineMaxZ : G::kGoalLineMinZ;
+    const float out = z > G::kCentreZ ? 1.0f : -1.0f;
+    const float d = (line - b.z) * out;  // in front of the line
+    // On the line there is no way round the post: the ball is pushed back into play.
+    if (d < kParryRoomToLine) return false;
+    const Vec3 local = transform().InverseTransformPoint(b);
+    const bool stretched = std::fabs(local.x) > 0.5f || local.y > 1.6f;
+    if (Random::Range(0.0f, 1.0f) >= (stretched ? kParryBehindStretched : kParryBehindAtHim)) {
+        return false;
+    }
+    // Round the post: nearly along the line, so it passes the post in front of it and
+    // runs out over the goal line wide of the goal, for a corner.
+    const float cx = centreX();
+    const float s = b.x >= cx ? 1.0f : -1.0f;
+    const Vec3 crossing(cx + s * kParryCrossingX, b.y, line + out * 0.5f);
+    Vec3 dir = crossing - b;
+    dir.y = 0.0f;
+    dir = glm::normalize(dir);
+    ballBody_->setVelocity(dir * kParrySpeedOut + Vec3(0.0f, 3.0f, 0.0f));
+    return true;
 }
 
 void GoalKeeper::OnCollisionStay(const Collision& collision) {

@@ -53,6 +53,15 @@ public:
     static constexpr float kGatherDistance = 1.0f;  // m: the hands reach a loose ball
     static constexpr float kSavePush = 20.0f;       // save force per metre to endPoint
     static constexpr float kThrowImpulse = 8.0f;    // throw impulse per metre to the receiver
+    // Parries: a shot (met at kParrySpeed or more) is sometimes turned round the post for a
+    // corner instead of pushed out to the wing: more often when the keeper has to stretch
+    // for it (wide of his body or above his head) than when it comes straight at him.
+    static constexpr float kParrySpeed = 12.0f;             // m/s: a shot, not a back-pass
+    static constexpr float kParryBehindStretched = 0.55f;   // chance at full stretch
+    static constexpr float kParryBehindAtHim = 0.2f;        // chance at a ball at his body
+    static constexpr float kParryRoomToLine = 0.25f;        // m: closer to the line, no way round
+    static constexpr float kParryCrossingX = 24.0f;         // m from the goal's centre
+    static constexpr float kParrySpeedOut = 14.0f;          // m/s along the ground
     static constexpr float kThrowRelease = 0.65f;   // throw clip time the ball leaves the hand
     static constexpr float kThrowEnd = 0.75f;       // throw clip time "throw" goes off
 
@@ -168,6 +177,9 @@ private:
     void StateGoalKick();
 
     void KickBall();
+    // Turns a shot round the post when the dice say so; false leaves it to the push.
+    bool ParryBehind();
+    float centreX() const;  // x of the centre spot
     bool IsBall(const GameObject* go) const;
     void FaceHorizontally(const Vec3& target);
     void MoveForward(float speed);  // position += facing x speed x step time

@@ -1035,6 +1035,7 @@ void Player::_eventPass() {
     if (!ball || !OwnsBall()) return;
     if (!TrainingMode()) playPassSound();
     ball->owner = nullptr;
+    if (coreGame) coreGame->tally.Pass(isTeam1_ ? MatchTally::kLocal : MatchTally::kVisiting);
     if (!teamsCached_) CacheTeams();
 
     // The team-mate most nearly in the line of the passer's facing.
@@ -1085,6 +1086,7 @@ void Player::_eventShoot() {
     if (ball) rb = ball->rigidBody ? ball->rigidBody : ball->GetComponent<Rigidbody>();
     if (ball && OwnsBall()) {
         ball->owner = nullptr;
+        if (coreGame) coreGame->tally.Shot(isTeam1_ ? MatchTally::kLocal : MatchTally::kVisiting);
         Invoke(3.0f, [this] { trailOff(); });
         if (isTeam1_) {
             ball->hasShoot = true;

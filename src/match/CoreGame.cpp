@@ -26,6 +26,7 @@
 #include "match/MatchFormations.h"
 #include "match/MatchKits.h"
 #include "match/MatchSounds.h"
+#include "match/ScorerTimeHUD.h"
 #include "menus/InstantiateMenuManager.h"
 #include "platform/Animator.h"
 #include "platform/BallPhysics.h"
@@ -138,6 +139,16 @@ void CoreGame::PlaceBallBesideCentre() {
     if (!sphere || !center) return;
     sphere->transform().setPosition(
         OnGround(center->position() + Vec3(kKickOffBallOffset, 0.0f, 0.0f)));
+}
+
+void CoreGame::EndOfPlay() {
+    hasShooted = false;  // a keeper must not dive at a shot from before the stop
+    tally.Restart();
+}
+
+float CoreGame::ClockSeconds() const {
+    if (const ScorerTimeHUD* clock = ScorerTimeHUD::share) return clock->timeMatch;
+    return static_cast<float>(gameTime) * 60.0f;
 }
 
 // ---- creation and start -------------------------------------------------------------------
@@ -284,6 +295,14 @@ void CoreGame::FixedUpdate() {
     }
 
     GameObject* owner = sphere ? sphere->owner : nullptr;
+    if (owner != lastOwnerSeen_.get()) {
+        lastOwnerSeen_ = owner;
+        if (owner) {
+            const bool keeper = owner == goalKeeperOwn || owner == goalKeeperOpponent;
+            const bool local = owner == goalKeeperOwn || owner->CompareTag("PlayerTeam1");
+            tally.BallGained(local ? MatchTally::kLocal : MatchTally::kVisiting, keeper);
+        }
+    }
     if (owner) {
         // Whoever has the ball now, the last shot is over: a keeper must not dive at it
         // later.
@@ -526,7 +545,7 @@ void CoreGame::ArrangeKickOffTaker(Player* taker, Player* receiver, float takerG
 }
 
 void CoreGame::HandlePrepareToKickOff() {
-    hasShooted = false;  // a restart or a break ends the last shot
+    EndOfPlay();
     // The goal replay is stopped here once it exists.
     for (Player* p : playerComponents) p->celebCompleted = false;
     for (Player* p : opponentComponents) p->celebCompleted = false;
@@ -561,6 +580,7 @@ void CoreGame::HandlePrepareToKickOff() {
 }
 
 void CoreGame::HandleKickOff() {
+    tally.KickedOff(scoredbylocal ? MatchTally::kVisiting : MatchTally::kLocal, ClockSeconds());
     for (const auto* team : {&playerComponents, &opponentComponents}) {
         for (Player* p : *team) {
             if (p->state != Player_State::PASSING) p->SetState(Player_State::MOVE_AUTOMATIC);
@@ -705,7 +725,7 @@ void CoreGame::showHudMenu(std::string_view text) {
 }
 
 void CoreGame::gamefinished() {
-    hasShooted = false;  // a restart or a break ends the last shot
+    EndOfPlay();
     showHudMenu("Time End");
     MatchSounds::stopFinalTimeSound();
     SetKeepersActive(false);
@@ -759,7 +779,7 @@ void CoreGame::HandleBreakTime() {
 }
 
 void CoreGame::StartBreak(std::string_view text) {
-    hasShooted = false;  // a restart or a break ends the last shot
+    EndOfPlay();
     MatchSounds::playWhislteSound();
     state = InGameState::BREAK_TIME;
     showHudMenu(text);
@@ -1018,7 +1038,7 @@ bool ActionOn(const Player* p) {
 // ---- corner and goal kick -----------------------------------------------------------------
 
 void CoreGame::HandleCorner() {
-    hasShooted = false;  // a restart or a break ends the last shot
+    EndOfPlay();
     // A keeper's touch counts for his side: the first footballer of it stands in for him.
     whoLastTouched = lastTouched;
     if (whoLastTouched && whoLastTouched->CompareTag("GoalKeeper_Opponent") && !TrainingMode()) {
@@ -1146,7 +1166,7 @@ void CoreGame::HandleCornerDone() {
 }
 
 void CoreGame::HandleGoalKick() {
-    hasShooted = false;  // a restart or a break ends the last shot
+    EndOfPlay();
     GameObject* keeper = goalKeeper;
     if (!keeper && (goalKeeperOwn || goalKeeperOpponent)) {
         const Vec3 ball = BallPosition();
@@ -1204,7 +1224,7 @@ void CoreGame::HandleGoalKickKicking() {
 // ---- throw-in -----------------------------------------------------------------------------
 
 void CoreGame::HandleThrowIn() {
-    hasShooted = false;  // a restart or a break ends the last shot
+    EndOfPlay();
     whoLastTouched = lastTouched;
     if (GameConstants::TutorialOnHai) {
         // The tutorial's throw-ins are always the user's.
@@ -1304,7 +1324,7 @@ void CoreGame::HandleThrowInDone() {
 // ---- free kick ----------------------------------------------------------------------------
 
 void CoreGame::HandleFreeKick() {
-    hasShooted = false;  // a restart or a break ends the last shot
+    EndOfPlay();
     GameConstants::FreeKickInfo = true;
     freekickSource = isHalfTime ? freekickPosition2 : freekickPosition1;
     MatchSounds::playWhislteSound();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "match/InGameState.h"
+#include "match/MatchTally.h"
 #include "platform/Component.h"
 #include "platform/MeshData.h"
 #include "platform/Object.h"
@@ -76,6 +77,7 @@ public:
     bool hasShooted = false;         // last shot flag and velocity (for keepers)
     Vec3 ballvelocity{0.0f};
     float timeWaiting = 0.0f;  // WAIT_PLAYING
+    MatchTally tally;          // shots, saves, passes, fouls, kick-offs of this match
 
     // ---- restart data ---------------------------------------------------------------------
     GameObject* headerPlayer = nullptr;  // target of a corner or free kick
@@ -132,6 +134,7 @@ public:
 
     // ---- operations -----------------------------------------------------------------------
     InGameState GetState() const { return state; }
+    float ClockSeconds() const;  // the match clock, s (whole minutes without a clock)
     void SetState(int value) { state = static_cast<InGameState>(value); }
     void HeaderCall() { state = InGameState::PLAYING; }
 
@@ -206,6 +209,8 @@ private:
 
     // The period checks of the PLAYING handler: final-minutes sound, breaks, the end.
     void CheckPeriods();
+    // Play has stopped: the keepers forget the last shot and the tally decides it.
+    void EndOfPlay();
     // Stops play for a break with `text` on the notification label.
     void StartBreak(std::string_view text);
     // The footballer of `team` nearest the ball other than `self` (the set-piece taker,
@@ -251,6 +256,7 @@ private:
     std::shared_ptr<const ImageData> slideSpriteImage_;
     bool enableScoreTimeHudPending_ = false;  // EnableScoreTimeHud is scheduled
     Ref<HudButtonListener> hbl_;              // the in-match controls (tag "HudButtonListener")
+    Ref<GameObject> lastOwnerSeen_;           // the ball's owner at the last step
 };
 
 }  // namespace tl

@@ -60,6 +60,8 @@ void Goal::Start() {
 
 void Goal::OnTriggerEnter(Collider* other) {
     if (!ingame || !ball) return;
+    // Only the ball scores: a keeper's gloves reach into the goal too.
+    if (!other->gameObject()->CompareTag("Ball")) return;
     if (GameConstants::TutorialOnHai) {
         // The tutorial has no score: the ball goes back to the centre mark.
         if (ingame->center) {
@@ -72,7 +74,7 @@ void Goal::OnTriggerEnter(Collider* other) {
         }
         return;
     }
-    if (!other->gameObject()->CompareTag("Ball") || TrainingMode()) return;
+    if (TrainingMode()) return;
     if (ingame->isGoalScored || ingame->state == InGameState::CORNER) return;
     // Goals count only in play: a ball still in flight at a break's whistle (or at the
     // end) rolls in after play has stopped.
@@ -89,6 +91,7 @@ void Goal::OnTriggerEnter(Collider* other) {
         GameStatsScript::ownTempTeamGoals = ingame->score_local;
         ingame->scoredbylocal = true;
         ingame->scoredbyvisiting = false;
+        ingame->tally.Goal(MatchTally::kLocal);
         MatchSounds::playGoalSound();
     } else if (goalKeeper && goalKeeper->CompareTag("GoalKeeper") && notInGoal) {
         ++ingame->score_visiting;
@@ -96,6 +99,7 @@ void Goal::OnTriggerEnter(Collider* other) {
         GameStatsScript::otherTempTeamGoals = ingame->score_visiting;
         ingame->scoredbylocal = false;
         ingame->scoredbyvisiting = true;
+        ingame->tally.Goal(MatchTally::kVisiting);
         MatchSounds::playGoalSound();
     }
     ingame->timeToChangeState = 0.0f;

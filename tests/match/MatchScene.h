@@ -26,7 +26,6 @@
 #include "platform/SceneManager.h"
 #include "platform/SettingsStore.h"
 #include "platform/Time.h"
-#include "platform/UiService.h"
 #include "support/TestRuntime.h"
 
 namespace tl::test {
@@ -41,13 +40,9 @@ protected:
         t.runtime().AddService(&input);
         t.runtime().AddService(&world);
         t.runtime().AddService(&animation);
-        t.runtime().AddService(&ui);
-        input.SetWindowSize(1280, 720);
-        ui.SetScreenSize({1280.0f, 720.0f});
         ResetHolders();
     }
     ~MatchScene() override {
-        t.runtime().RemoveService(&ui);
         t.runtime().RemoveService(&input);
         ResetHolders();
     }
@@ -105,7 +100,6 @@ protected:
     InputService input;
     PhysicsWorld world;
     AnimationSystem animation;
-    UiService ui;
     CoreGame* core = nullptr;
     Ball* ball = nullptr;
     Rigidbody* body = nullptr;

@@ -93,6 +93,7 @@ constexpr ScreenButton kScreens[] = {
     {"CollectCoins", "Collect"},
     {"matchendQuick", "Continue"},
     {"summaryMenu", "Continue"},
+    {"FreeKickDialog", "FreeKick"},  // brought down: take the free kick
 };
 
 const char* WinnerName(Winner w) {

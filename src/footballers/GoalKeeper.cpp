@@ -283,6 +283,17 @@ void GoalKeeper::FixedUpdate() {
 
     if (!ball) return;
 
+    // With the ball in his hands a keeper stays on the pitch side of his line: walking
+    // back to his spot or carried by a dive, he must never take it into his own goal.
+    if (OwnsBall()) {
+        using G = PitchGeometry;
+        const Vec3 at = t.position();
+        const float line = at.z > G::kCentreZ ? G::kGoalLineMaxZ : G::kGoalLineMinZ;
+        const float out = at.z > G::kCentreZ ? 1.0f : -1.0f;
+        const float limit = line - out * kHoldFromLine;
+        if ((at.z - limit) * out > 0.0f) t.setPosition(Vec3(at.x, at.y, limit));
+    }
+
     switch (state) {
         case State::RESTING:
             StateResting();
@@ -557,6 +568,10 @@ void GoalKeeper::OnCollisionEnter(const Collision& collision) {
                                                                              : MatchTally::kVisiting);
     }
     if (!ballBody_ || !coreGame) return;
+    // Gloves, forearms and body can all meet the ball in one step: one parry decides it.
+    const double now = Time::time();
+    if (now - lastParryTime_ < kParryOnce) return;
+    lastParryTime_ = now;
     if (glm::length(collision.relativeVelocity) >= kParrySpeed && ParryBehind()) return;
     if (coreGame->endPoint) {
         // Pushed out to the wing on the side the ball struck, not always to the same one.

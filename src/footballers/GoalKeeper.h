@@ -62,8 +62,10 @@ public:
     static constexpr float kParryRoomToLine = 0.25f;        // m: closer to the line, no way round
     static constexpr float kParryCrossingX = 24.0f;         // m from the goal's centre
     static constexpr float kParrySpeedOut = 14.0f;          // m/s along the ground
+    static constexpr double kParryOnce = 0.3;               // s: later touches push no more
     static constexpr float kThrowRelease = 0.65f;   // throw clip time the ball leaves the hand
     static constexpr float kThrowEnd = 0.75f;       // throw clip time "throw" goes off
+    static constexpr float kHoldFromLine = 0.4f;    // m: a keeper holding the ball stays this far in
 
     static inline bool keeperThrow = false;  // cleared when a keeper is created
 
@@ -197,6 +199,7 @@ private:
     int hipsBone_ = -1;
     float restHipsHeight_ = 0.9f;  // hips above the feet when first active
     bool throwStarted_ = false;    // the distribution after a hold has begun
+    double lastParryTime_ = -1.0;  // game time of the last push off the keeper
 };
 
 }  // namespace tl

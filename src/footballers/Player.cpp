@@ -399,6 +399,14 @@ void Player::OnCollisionEnter(const Collision& collision) {
     if (!other) return;
 
     if (IsFootballerTag(other)) {
+        // A slide that reaches the carrier while he still has the ball took the man, not
+        // the ball: a foul (once per slide).
+        if (state == Player_State::TACKLE && !tackleFoul_ && ball && ball->owner == other &&
+            !other->CompareTag(gameObject()->tag()) && coreGame) {
+            tackleFoul_ = true;
+            coreGame->Foul(this, other);
+            return;
+        }
         if (ball && OwnsBall() && !other->CompareTag(gameObject()->tag()) &&
             ball->fHorizontal == 0.0f && ball->fVertical == 0.0f) {
             playAnimation("action", 8.0f);  // run into while standing on the ball
@@ -787,6 +795,7 @@ void Player::StateTackle() {
         return;
     }
     tackleTime = 0.0f;
+    tackleFoul_ = false;
     Reposo();
     temporallyUnselectable = false;
     SetState(isTeam1_ ? Player_State::MOVE_AUTOMATIC : Player_State::STOLE_BALL);

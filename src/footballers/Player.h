@@ -211,6 +211,7 @@ private:
     // Tutorial continuations already scheduled (the callers ask for them every step).
     bool joystickAnimationStopPending_ = false;
     bool kickButtonActivatePending_ = false;
+    bool tackleFoul_ = false;    // this slide has already given a foul
     bool powerRun_ = false;      // the power run has the ball's collider off
     bool powerRunStep_ = false;  // ... and carried on in this step
 };

@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "camera/Camera_Script.h"
 #include "controls/HudButtonListener.h"
+#include "content/PitchGeometry.h"
 #include "economy/GameConstants.h"
 #include "footballers/GoalKeeper.h"
 #include "footballers/Player.h"
@@ -1101,7 +1103,9 @@ void CoreGame::HandleCornerChasing() {
 
     Transform& t = taker->transform();
     if (GameConstants::FreeKickInfo) {
-        if (goalPosition2) FaceHorizontally(t, goalPosition2->transform().position());
+        // Towards the goal the taker's side attacks.
+        GameObject* aim = taker->IsTeam1() ? goalPosition2 : taker->goalPosition;
+        if (aim) FaceHorizontally(t, aim->transform().position());
     } else {
         if (!headerPlayer) {
             headerPlayer =
@@ -1135,7 +1139,10 @@ void CoreGame::HandleCornerChasing() {
 void CoreGame::HandleCornerDoing() {
     if (GameConstants::FreeKickInfo) {
         GameConstants::FreeKickInfo = false;
-        if (sphere) sphere->owner = sphere->inputPlayer;
+        if (sphere) {
+            Player* taker = Taker();
+            sphere->owner = taker && !taker->IsTeam1() ? taker->gameObject() : sphere->inputPlayer;
+        }
     }
     Show(joystick, true);
     timeToCornerKick -= Time::fixedDeltaTime();
@@ -1328,12 +1335,28 @@ void CoreGame::HandleFreeKick() {
     GameConstants::FreeKickInfo = true;
     freekickSource = isHalfTime ? freekickPosition2 : freekickPosition1;
     MatchSounds::playWhislteSound();
-    // Always the user's: the opponents "touched last".
-    whoLastTouched = passed_opponent ? passed_opponent->gameObject() : nullptr;
+    const bool opponents = freeKickForOpponents;
+    freeKickForOpponents = false;
+    // The side that did not commit the foul "touched last": the set piece is the other's.
+    if (opponents) {
+        whoLastTouched = passed ? passed->gameObject() : nullptr;
+    } else {
+        whoLastTouched = passed_opponent ? passed_opponent->gameObject() : nullptr;
+    }
     SetAllFootballers(static_cast<int>(Player_State::RESTING));
     if (sphere) sphere->owner = nullptr;
 
-    candidateToThrowIn = SearchPlayerNearBall(players);
+    // Where the foul was, else the scene's free-kick spot.
+    std::optional<Vec3> spot;
+    if (hasFoulSpot) {
+        spot = foulSpot;
+    } else if (freekickSource) {
+        spot = freekickSource->position();
+    }
+    hasFoulSpot = false;
+    if (spot && sphere) sphere->transform().setPosition(*spot);
+
+    candidateToThrowIn = SearchPlayerNearBall(opponents ? this->opponents : players);
     Player* taker = Taker();
     if (!taker) {
         GameConstants::FreeKickInfo = false;
@@ -1342,14 +1365,55 @@ void CoreGame::HandleFreeKick() {
     }
     SetCornerKickPositions();
     Transform& t = taker->transform();
-    if (freekickSource) t.setPosition(freekickSource->position());
+    if (spot) t.setPosition(Vec3(spot->x, t.position().y, spot->z));
     if (center) FaceHorizontally(t, center->position());
+    // The user kicks with the footballer standing over the ball.
+    if (!opponents && sphere) sphere->inputPlayer = taker->gameObject();
 
     taker->SetState(Player_State::FREE_KICK_PLAYER);
     SetBallKinematic(true);
-    if (sphere && freekickSource) sphere->transform().setPosition(freekickSource->position());
+    if (sphere && spot) sphere->transform().setPosition(*spot);
     SetBlendVal(taker, 2.0f);
     state = InGameState::CORNER_CHASING;
+}
+
+void CoreGame::Foul(Player* offender, GameObject* fouled) {
+    if (!offender || !fouled || state != InGameState::PLAYING || isGoalScored) return;
+    const bool userFouled = fouled->CompareTag("PlayerTeam1");
+    tally.Foul(offender->IsTeam1() ? MatchTally::kLocal : MatchTally::kVisiting);
+    lastTouched = offender->gameObject();
+
+    // Inside the area the fouled side attacks, the kick moves back to the area's edge.
+    using G = PitchGeometry;
+    Vec3 at = fouled->transform().position();
+    at.x = std::clamp(at.x, G::kTouchLineMinX + 1.0f, G::kTouchLineMaxX - 1.0f);
+    at.z = std::clamp(at.z, G::kGoalLineMinZ + 1.0f, G::kGoalLineMaxZ - 1.0f);
+    Player* fouledPlayer = fouled->GetComponent<Player>();
+    if (fouledPlayer && fouledPlayer->goalPosition) {
+        const float goalZ = fouledPlayer->goalPosition->transform().position().z;
+        const float line = goalZ > G::kCentreZ ? G::kGoalLineMaxZ : G::kGoalLineMinZ;
+        const float out = goalZ > G::kCentreZ ? 1.0f : -1.0f;
+        const float edge = line - out * (G::kPenaltyAreaDepth + kFreeKickOutsideArea);
+        const bool inArea = (at.z - edge) * out > 0.0f &&
+                            std::fabs(at.x - G::kCentreX) < G::kPenaltyAreaHalfWidth;
+        if (inArea) at.z = edge;
+    }
+    foulSpot = OnGround(at);
+    hasFoulSpot = true;
+    MatchSounds::playWhislteSound();
+    EndOfPlay();
+
+    if (!userFouled) {
+        freeKickForOpponents = true;
+        state = InGameState::FREE_KICK;
+        return;
+    }
+    // The user makes the call: free kick, red card or play on.
+    if (auto dialog = InstantiateMenuManager::Template("FreeKickDialog")) {
+        GameObject::Instantiate(*dialog);
+    } else {
+        AwardFreeKick();
+    }
 }
 
 }  // namespace tl

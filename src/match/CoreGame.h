@@ -78,6 +78,9 @@ public:
     Vec3 ballvelocity{0.0f};
     float timeWaiting = 0.0f;  // WAIT_PLAYING
     MatchTally tally;          // shots, saves, passes, fouls, kick-offs of this match
+    bool hasFoulSpot = false;  // the next free kick is taken where a foul happened...
+    Vec3 foulSpot{0.0f};       // ...here, on the ground
+    bool freeKickForOpponents = false;  // the next free kick is the opponents'
 
     // ---- restart data ---------------------------------------------------------------------
     GameObject* headerPlayer = nullptr;  // target of a corner or free kick
@@ -163,6 +166,12 @@ public:
     // What the free-kick dialog calls: a free kick for the user's team, set up at the next
     // open dispatch.
     void AwardFreeKick() { state = InGameState::FREE_KICK; }
+    // A slide by `offender` took the carrier `fouled` instead of the ball: a free kick to
+    // the fouled side where it happened (at the edge of the penalty area when inside it;
+    // the match has no penalty kicks). The user's side is asked first by the free-kick
+    // dialog; the opponents take theirs at once.
+    void Foul(Player* offender, GameObject* fouled);
+    static constexpr float kFreeKickOutsideArea = 1.0f;  // m beyond the area's line
 
     // Stands in for the match summary screen at a break until that screen exists: it does
     // what the screen does when it opens, and a few seconds later what its continue does

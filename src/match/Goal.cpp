@@ -79,6 +79,11 @@ void Goal::OnTriggerEnter(Collider* other) {
     // Goals count only in play: a ball still in flight at a break's whistle (or at the
     // end) rolls in after play has stopped.
     if (!InPlay(ingame->state)) return;
+    // A ball in a keeper's hands is his, wherever the clip has taken his arms.
+    if (ball->owner && ball->owner->GetComponent<GoalKeeper>() && ball->rigidBody &&
+        ball->rigidBody->isKinematic()) {
+        return;
+    }
 
     ball->owner = nullptr;
     if (CapsuleCollider* body = KeeperBody(goalKeeper)) body->setEnabled(false);

@@ -53,7 +53,10 @@ void FreeKickDialogListner::Start() {
 
 void FreeKickDialogListner::FreeKickButtonPressed() {
     const float at = LastOwnerActionTime();
-    if (at >= 0.0f && at < kLatestFoulTime) {
+    // A foul the match has just called always gives its free kick; a dialog opened any
+    // other way asks how far the last owner's action had gone.
+    const bool foulCalled = coreGame && coreGame->hasFoulSpot;
+    if (foulCalled || (at >= 0.0f && at < kLatestFoulTime)) {
         if (coreGame) coreGame->AwardFreeKick();
         GameConstants::SlideCheck = false;
     }
@@ -62,6 +65,7 @@ void FreeKickDialogListner::FreeKickButtonPressed() {
 
 void FreeKickDialogListner::RedCardButtonClicked() {
     if (coreGame) {
+        coreGame->hasFoulSpot = false;
         // The offender leaves the pitch; the opponents restart from their receiver.
         if (GameObject* offender = coreGame->lastTouched) offender->SetActive(false);
         Ball* ball = coreGame->sphere ? coreGame->sphere : Ball::share;
@@ -76,6 +80,7 @@ void FreeKickDialogListner::RedCardButtonClicked() {
 }
 
 void FreeKickDialogListner::closeButtonClicked() {
+    if (coreGame) coreGame->hasFoulSpot = false;  // play on from where the ball is
     Close();
 }
 

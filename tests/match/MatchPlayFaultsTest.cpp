@@ -200,5 +200,51 @@ TEST_F(MatchPlay, ABallRollingInAfterTheBreaksWhistleIsNoGoal) {
     for (Player* p : core->playerComponents) EXPECT_NE(p->state, Player_State::VICTORY_RUN);
 }
 
+// ---- fouls ----------------------------------------------------------------------------------
+
+TEST_F(MatchPlay, ASlideIntoTheCarrierIsAFoulAndAFreeKickWhereItHappened) {
+    struct Case {
+        const char* name;
+        bool userFouls;
+        Vec3 at;            // where the carrier is brought down
+        float expectedZ;    // where the free kick is taken
+    };
+    // The opponents attack +z in the first half, the user's team -z.
+    const float areaEdgeOwn =
+        PitchGeometry::kGoalLineMaxZ - PitchGeometry::kPenaltyAreaDepth - CoreGame::kFreeKickOutsideArea;
+    const Case cases[] = {
+        {"user fouls in midfield", true, Vec3(6.0f, 0.0f, 10.0f), 10.0f},
+        {"user fouls in his own area", true, Vec3(4.0f, 0.0f, 40.0f), areaEdgeOwn},
+        {"user brought down in midfield", false, Vec3(-6.0f, 0.0f, -5.0f), -5.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        StartPlay();
+        Player* carrier = c.userFouls ? OpponentPlayer(4) : OwnPlayer(4);
+        Player* slider = c.userFouls ? OwnPlayer(6) : OpponentPlayer(6);
+        carrier->transform().setPosition(c.at);
+        ball->owner = carrier->gameObject();
+        carrier->SetState(c.userFouls ? Player_State::OPONENT_ATTACK : Player_State::MOVE_AUTOMATIC);
+        // The slide arrives at his legs, not at the ball 1.4 m ahead of him.
+        slider->transform().setPosition(c.at + Vec3(0.4f, 0.0f, 0.0f));
+        slider->playAnimation("action", 3.0f);
+        slider->SetState(Player_State::TACKLE);
+        ASSERT_GE(RunUntil([&] { return core->state == InGameState::FREE_KICK ||
+                                        core->state == InGameState::CORNER_CHASING; },
+                           1.0f),
+                  0.0)
+            << "no foul given";
+        EXPECT_EQ(core->tally.fouls[c.userFouls ? MatchTally::kLocal : MatchTally::kVisiting], 1);
+        ASSERT_GE(RunUntil([&] { return core->state == InGameState::CORNER_CHASING; }, 1.0f), 0.0);
+        EXPECT_NEAR(ball->transform().position().z, c.expectedZ, 0.05f);
+        Player* taker = core->candidateToThrowIn->GetComponent<Player>();
+        EXPECT_EQ(taker->IsTeam1(), !c.userFouls) << "the fouled side takes it";
+        // The kick is taken: play goes on.
+        if (!c.userFouls) input.Play(InputScript().HoldKey(Key::Z, Span::Frames(0, 3)));
+        EXPECT_GE(RunUntil([&] { return core->state == InGameState::PLAYING; }, 5.0f), 0.0);
+    }
+}
+
 }  // namespace
 }  // namespace tl::test

@@ -1,0 +1,81 @@
+// Saves: a shot at the keeper meets his gloves, a parry goes out to the wing the ball
+// struck or round the post for a corner, and a keeper holding the ball never crosses his
+// own line with it.
+#include "KeeperMatch.h"
+#include "content/PitchGeometry.h"
+
+namespace tl::test {
+namespace {
+
+using G = PitchGeometry;
+
+// Fired at the keeper from 16 m, in play, until the ball is held, out or in.
+class KeeperSave : public KeeperMatch {
+protected:
+    enum class End { HELD_OR_IN_PLAY, GOAL, CORNER };
+
+    End ShootAt(GoalKeeper* k, const Vec3& aim, float speed) {
+        core->state = InGameState::PLAYING;
+        core->timeToChangeState = 0.0f;
+        const int before = core->score_local + core->score_visiting;
+        Shoot(k, Vec3(aim.x * 0.5f, 0.3f, 16.0f), aim, speed);
+        End end = End::HELD_OR_IN_PLAY;
+        RunUntil([&] {
+            if (core->score_local + core->score_visiting != before) end = End::GOAL;
+            if (core->state == InGameState::CORNER) end = End::CORNER;
+            return end != End::HELD_OR_IN_PLAY;
+        }, 1.5f);
+        return end;
+    }
+};
+
+TEST_F(KeeperSave, AShotAtTheKeeperMeetsHisGloves) {
+    // Points on his line, in his frame: at his body, at the edge of the body's reach, and
+    // half a metre out at the height of his hands.
+    const Vec3 aims[] = {{0.0f, 1.0f, 0.0f}, {0.48f, 1.0f, 0.0f}, {-0.5f, 1.2f, 0.0f},
+                         {0.5f, 0.4f, 0.0f}};
+    Load();
+    for (const Vec3& aim : aims) {
+        SCOPED_TRACE(testing::Message() << aim.x << ", " << aim.y);
+        Park();
+        EXPECT_NE(ShootAt(opponent, aim, 18.0f), End::GOAL);
+    }
+}
+
+TEST_F(KeeperSave, SomeParriesGoRoundThePostForACornerAndNoneIntoTheGoal) {
+    Load();
+    int corners = 0;
+    for (int i = 0; i < 12; ++i) {
+        Park();
+        // A metre and a half off his line, stretching for a ball wide of him.
+        const Vec3 out = own->transform().forward() * 1.5f;
+        own->transform().setPosition(own->initial_Position + out);
+        const End end = ShootAt(own, Vec3(i % 2 ? 0.8f : -0.8f, 1.3f, 0.0f), 20.0f);
+        EXPECT_NE(end, End::GOAL);
+        if (end == End::CORNER) ++corners;
+    }
+    EXPECT_GE(corners, 1);
+}
+
+TEST_F(KeeperSave, AKeeperHoldingTheBallNeverTakesItOverHisLine) {
+    Load();
+    core->state = InGameState::PLAYING;
+    GoalKeeper* k = own;
+    // He gathered it on his line and is carried back by the clip.
+    const float line = k->initial_Position.z > G::kCentreZ ? G::kGoalLineMaxZ : G::kGoalLineMinZ;
+    const float outward = line > G::kCentreZ ? 1.0f : -1.0f;
+    k->transform().setPosition(Vec3(0.0f, 0.0f, line + outward * 0.6f));
+    ball->owner = k->gameObject();
+    body->setIsKinematic(true);
+    k->state = KS::GET_BALL;
+    const int before = core->score_local + core->score_visiting;
+    for (int i = 0; i < 120; ++i) {
+        t.Frames(1);
+        if (ball->owner != k->gameObject()) break;
+        ASSERT_LT((k->transform().position().z - line) * outward, 0.0f);
+    }
+    EXPECT_EQ(core->score_local + core->score_visiting, before);
+}
+
+}  // namespace
+}  // namespace tl::test

@@ -91,6 +91,7 @@ void PrintBalance(const std::vector<AutopilotReport>& reports) {
                 "thr", "fk", "fouls");
     int reached = 0, goalsInRange = 0, goals = 0, quickGoals = 0, corners = 0;
     int onTarget = 0, saves = 0, wins = 0, losses = 0;
+    double stillest = 0.0;
     for (const AutopilotReport& r : reports) {
         const T& t = r.tally;
         const int passes = t.passes[T::kLocal] + t.passes[T::kVisiting];
@@ -113,6 +114,7 @@ void PrintBalance(const std::vector<AutopilotReport>& reports) {
         corners += r.corners;
         onTarget += t.shotsOnTarget[T::kLocal] + t.shotsOnTarget[T::kVisiting];
         saves += t.saves[T::kLocal] + t.saves[T::kVisiting];
+        stillest = std::max(stillest, r.longestStillBall);
         if (r.winner == "PLAYER") ++wins;
         if (r.winner == "AI") ++losses;
     }
@@ -125,6 +127,7 @@ void PrintBalance(const std::vector<AutopilotReport>& reports) {
     std::printf("%-44s %10.2f\n", "corners per match", Share(corners, n));
     std::printf("%-44s %10.1f %% (%d of %d on target)\n", "keeper save rate",
                 100.0 * Share(saves, onTarget), saves, onTarget);
+    std::printf("%-44s %10.1f s\n", "longest a loose ball lay still", stillest);
     std::printf("%-44s %10.1f %% won, %.1f %% lost\n", "autopilot results",
                 100.0 * Share(wins, n), 100.0 * Share(losses, n));
 }

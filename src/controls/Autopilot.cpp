@@ -142,6 +142,7 @@ std::string AutopilotReport::ToJson() const {
     j["passes"] = perSide(tally.passes);
     j["passes_completed"] = perSide(tally.passesCompleted);
     j["fouls"] = perSide(tally.fouls);
+    j["longest_still_ball"] = std::round(longestStillBall * 10.0) / 10.0;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Goal& g : goals) {
         list.push_back({{"side", g.local ? "local" : "visiting"},
@@ -281,6 +282,12 @@ void Autopilot::Observe(CoreGame& core) {
         report_.goals.push_back({false, CoreGame::gameTime, second});
     }
     report_.tally = core.tally;
+    // A loose ball nobody goes for: open play has stalled.
+    const Ball* ball = Ball::share;
+    const bool still = ball && !ball->owner && core.state == InGameState::PLAYING &&
+                       ball->rigidBody && glm::length(ball->rigidBody->velocity()) < 0.5f;
+    stillBall_ = still ? stillBall_ + Time::deltaTime() : 0.0;
+    report_.longestStillBall = std::max(report_.longestStillBall, stillBall_);
 }
 
 // ---- screens --------------------------------------------------------------------------------

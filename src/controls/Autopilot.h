@@ -49,6 +49,7 @@ struct AutopilotReport {
     int freeKicks = 0;
     std::vector<Goal> goals;
     MatchTally tally;  // shots, saves, passes, fouls and kick-offs per side
+    double longestStillBall = 0.0;  // s of game time a loose ball lay still in open play
     // The statistics counters at the end screen.
     int ownTempTeamGoals = 0, otherTempTeamGoals = 0;
     int ownTeamGoals = 0, otherTeamGoals = 0;
@@ -108,6 +109,7 @@ private:
     // Observation.
     int lastFamily_ = -1;
     int lastScoreLocal_ = 0;
+    double stillBall_ = 0.0;  // the current span of a loose, still ball in open play
     int lastScoreVisiting_ = 0;
 
     // Play.

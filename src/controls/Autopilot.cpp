@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "economy/GameConstants.h"
 #include "controls/SteeringFrame.h"
+#include "economy/GameConstants.h"
 #include "footballers/Player.h"
 #include "match/Ball.h"
 #include "match/ControllerScript.h"
@@ -343,8 +343,11 @@ void Autopilot::Steer(const CoreGame& core, Vec3 worldDirection, bool sprint) {
     // The stick is read relative to the match camera, as a player sees the pitch, in the
     // frame held since the stick left centre.
     Vec3 forward, right;
-    if (core.sphere) core.sphere->steering.NextAxes(core.transform(), &forward, &right);
-    else SteeringFrame::CameraAxes(core.transform(), &forward, &right);
+    if (core.sphere) {
+        core.sphere->steering.NextAxes(core.transform(), &forward, &right);
+    } else {
+        SteeringFrame::CameraAxes(core.transform(), &forward, &right);
+    }
     Vec2 stick(glm::dot(d, right), glm::dot(d, forward));
     if (glm::length(stick) < 1e-4f) return;
     stick = glm::normalize(stick);

@@ -12,8 +12,7 @@ namespace tl {
 namespace {
 
 // The controls a thumb rests on, as the match HUD names them.
-constexpr const char* kControlNames[] = {"Joystick", "ShootPower", "Pass", "Sprint",
-                                         "PowerButton"};
+constexpr const char* kControlNames[] = {"Joystick", "ShootPower", "Pass", "Sprint", "PowerButton"};
 
 // A footballer is seen by his middle; the ball by its centre.
 constexpr float kBodyHeight = 0.9f;

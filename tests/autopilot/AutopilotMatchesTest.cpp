@@ -33,7 +33,7 @@ using KeeperState = GoalKeeper::GoalKeeper_State;
 struct MatchOutcome {
     AutopilotReport report;
     bool finished = false;
-    float worstOutside = 0.0f;   // how far any footballer got beyond the boards, m
+    float worstOutside = 0.0f;  // how far any footballer got beyond the boards, m
     std::array<int, 2> dives{};  // user's keeper, opponents' keeper
     std::array<int, 2> saves{};  // dives not followed by a goal within 3 s
 };
@@ -48,8 +48,8 @@ MatchOutcome PlayMatch(uint64_t seed, const std::function<void()>& atKickOff = {
     AnimationSystem animation(false);
     AudioService audio(AudioBackend::NONE);
     UiService ui;
-    for (RuntimeService* s :
-         std::initializer_list<RuntimeService*>{&input, &world, &animation, &audio, &ui}) {
+    for (RuntimeService* s : std::initializer_list<RuntimeService*>{&input, &world, &animation,
+                                                                    &audio, &ui}) {
         t.runtime().AddService(s);
     }
     MatchScene::ResetHolders();
@@ -74,8 +74,7 @@ MatchOutcome PlayMatch(uint64_t seed, const std::function<void()>& atKickOff = {
     const float boardX = Stadium::kBoardX + 1.0f;
     const float minZ = PitchGeometry::kGoalLineMinZ - Stadium::kBoardBeyondGoalLine - 1.0f;
     const float maxZ = PitchGeometry::kGoalLineMaxZ + Stadium::kBoardBeyondGoalLine + 1.0f;
-    const int frameLimit =
-        60 * 60 * 40;  // forty minutes of frames: beyond the autopilot's own limit
+    const int frameLimit = 60 * 60 * 40;  // forty minutes of frames: beyond the autopilot's own limit
     bool started = false;
     for (int frame = 0; frame < frameLimit && !done; ++frame) {
         t.Frames(1);
@@ -222,10 +221,10 @@ TEST_F(AutopilotMatches, ASeedReplaysToTheSameReport) {
     ASSERT_TRUE(a.finished && b.finished);
     EXPECT_EQ(withoutWall(a.report), withoutWall(b.report));
     const nlohmann::json j = nlohmann::json::parse(a.report.ToJson());
-    for (const char* key :
-         {"seed", "mode", "team1", "team2", "score", "clock", "winner", "coins_before",
-          "coins_after", "restarts", "goals", "stats", "ball_in_view", "player_in_view",
-          "under_controls", "view_frames", "sim_seconds", "wall_seconds"}) {
+    for (const char* key : {"seed", "mode", "team1", "team2", "score", "clock", "winner",
+                            "coins_before", "coins_after", "restarts", "goals", "stats",
+                            "ball_in_view", "player_in_view", "under_controls",
+                            "view_frames", "sim_seconds", "wall_seconds"}) {
         EXPECT_TRUE(j.contains(key)) << key;
     }
     EXPECT_EQ(j["seed"], 42);

@@ -108,6 +108,22 @@ INSTANTIATE_TEST_SUITE_P(Camera, CameraSteeringTurn, ::testing::Bool(),
                              return info.param ? "ViewButtonMidRun" : "FollowingThePlay";
                          });
 
+TEST_F(CameraSteering, TurningTheHeldStickKeepsTheFrame) {
+    LoadAlone(Vec3(-8.0f, 0.0f, 16.0f));
+    const float cameraAtPress = CameraBearing();
+    // Down, then Left pressed before Down is let go: the stick never passes through centre.
+    HoldDown(1.5f);
+    input.script().HoldKey(Key::Left,
+                           InputScript::Span::Frames(input.script().frame() + 60, Frames(2.0f)));
+    std::vector<float> headings, cameras;
+    Watch(3.0f, &headings, &cameras);
+    ASSERT_GT(Spread(cameras), 25.0f);
+    EXPECT_TRUE(ball->steering.latched());
+    // Left of the screen as it was at the first press.
+    EXPECT_LT(AngleBetween(headings.back(), cameraAtPress - 90.0f), 3.0f);
+    EXPECT_LT(Spread(headings, static_cast<size_t>(Frames(1.6f))), 3.0f);
+}
+
 TEST_F(CameraSteering, ANewPressTakesTheCameraAfresh) {
     LoadAlone(Vec3(-8.0f, 0.0f, 16.0f));
     HoldDown(2.5f);

@@ -29,16 +29,21 @@ struct MarkerSpec {
 // The match pitch's markers. The pitch runs from z = -43 to z = +46 with its centre at
 // z = 1.5; the camera side is +x.
 constexpr MarkerSpec kMarkers[InGameCameraScript::kMarkerCount] = {
-    {{1.0f, 7.3f, -17.2f}, {1.0f, 0.0f, -0.8f}},      // 0 kick-off, behind the centre circle
-    {{30.0f, 15.0f, 1.5f}, {0.0f, 0.0f, 1.5f}},       // 1 "Side-Line"
-    {{-10.0f, 3.0f, -1.0f}, {0.0f, 1.0f, 0.0f}},      // 2 goal framing (moved to the scorer)
-    {{-36.0f, 7.0f, 54.0f}, {-4.0f, 0.0f, 36.0f}},    // 3 behind "Corner_1"
-    {{36.0f, 7.0f, 54.0f}, {4.0f, 0.0f, 36.0f}},      // 4 behind "Corner_2"
-    {{-36.0f, 7.0f, -51.0f}, {-4.0f, 0.0f, -33.0f}},  // 5 behind "Corner_3"
-    {{36.0f, 7.0f, -51.0f}, {4.0f, 0.0f, -33.0f}},    // 6 behind "Corner_4"
-    {{16.0f, 12.0f, 1.5f}, {0.0f, 0.0f, 1.5f}},       // 7 "TV"
-    {{0.0f, 9.0f, -21.5f}, {0.0f, 0.0f, 1.5f}},       // 8 "Goal-Goal"
-    {{34.0f, 20.0f, 1.5f}, {0.0f, 0.0f, 1.5f}},       // 9 the celebration, wide and high
+    {{1.0f, 7.3f, -17.2f}, {1.0f, 0.0f, -0.8f}},  // 0 kick-off, behind the centre circle
+    {{30.0f, 15.0f, 1.5f}, {0.0f, 0.0f, 1.5f}},   // 1 "Side-Line"
+    {{-10.0f, 3.0f, -1.0f}, {0.0f, 1.0f, 0.0f}},  // 2 goal framing (moved to the scorer)
+    // Behind each corner flag, looking between the flag and the goal, so both the taker
+    // with the ball and the box are in the widened picture.
+    {{-36.0f, 7.0f, 54.0f}, {-20.0f, 0.0f, 43.0f}},    // 3 behind "Corner_1"
+    {{36.0f, 7.0f, 54.0f}, {20.0f, 0.0f, 43.0f}},      // 4 behind "Corner_2"
+    {{-36.0f, 7.0f, -51.0f}, {-20.0f, 0.0f, -40.0f}},  // 5 behind "Corner_3"
+    {{36.0f, 7.0f, -51.0f}, {20.0f, 0.0f, -40.0f}},    // 6 behind "Corner_4"
+    // "TV" stands 16 m to the side of the ball; this high, the user's footballer a dozen
+    // metres from a loose ball stays in the picture and the near side of play is drawn
+    // above the controls in the bottom corners rather than under them.
+    {{16.0f, 22.0f, 1.5f}, {0.0f, 0.0f, 1.5f}},  // 7 "TV"
+    {{0.0f, 9.0f, -21.5f}, {0.0f, 0.0f, 1.5f}},  // 8 "Goal-Goal"
+    {{34.0f, 20.0f, 1.5f}, {0.0f, 0.0f, 1.5f}},  // 9 the celebration, wide and high
 };
 
 bool LooseBall(const Ball* b) {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "controls/SteeringFrame.h"
 #include "economy/GameConstants.h"
 #include "footballers/Player.h"
 #include "match/Ball.h"
@@ -166,6 +167,10 @@ std::string AutopilotReport::ToJson() const {
                   {"otherTeamAttacks", otherTeamAttacks},
                   {"totalOwnPlayerDeaths", totalOwnPlayerDeaths},
                   {"totalOpponentDeaths", totalOpponentDeaths}};
+    j["ball_in_view"] = std::round(ballInView * 10000.0) / 10000.0;
+    j["player_in_view"] = std::round(playerInView * 10000.0) / 10000.0;
+    j["under_controls"] = underControls;
+    j["view_frames"] = viewFrames;
     j["sim_seconds"] = std::round(simSeconds * 1000.0) / 1000.0;
     j["wall_seconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
     return j.dump(2);
@@ -247,6 +252,7 @@ void Autopilot::LateUpdate() {
 
     Observe(*core);
     if (HandleScreens()) return;
+    if (Ball* ball = Ball::share) view_.Sample(*core, *ball);
     if (Ball* ball = Ball::share) Play(*core, *ball);
 }
 
@@ -362,12 +368,14 @@ void Autopilot::Steer(const CoreGame& core, Vec3 worldDirection, bool sprint) {
     Vec3 d = Flat(worldDirection);
     if (glm::length(d) < 1e-4f) return;
     d = glm::normalize(d);
-    // The stick is read relative to the match camera, as a player sees the pitch.
-    Vec3 forward = Flat(core.transform().forward());
-    Vec3 right = Flat(core.transform().right());
-    if (glm::length(forward) < 1e-4f || glm::length(right) < 1e-4f) return;
-    forward = glm::normalize(forward);
-    right = glm::normalize(right);
+    // The stick is read relative to the match camera, as a player sees the pitch, in the
+    // frame held since the stick left centre.
+    Vec3 forward, right;
+    if (core.sphere) {
+        core.sphere->steering.NextAxes(core.transform(), &forward, &right);
+    } else {
+        SteeringFrame::CameraAxes(core.transform(), &forward, &right);
+    }
     Vec2 stick(glm::dot(d, right), glm::dot(d, forward));
     if (glm::length(stick) < 1e-4f) return;
     stick = glm::normalize(stick);
@@ -509,6 +517,10 @@ void Autopilot::Finish() {
     finished_ = true;
     phase_ = Phase::Done;
     report_.coinsAfter = GameConstants::getCoins();
+    report_.ballInView = view_.ballInViewShare();
+    report_.playerInView = view_.playerInViewShare();
+    report_.underControls = view_.underControls();
+    report_.viewFrames = view_.frames();
     report_.simSeconds = Time::time() - simStart_;
     report_.wallSeconds = WallNow() - wallStart_;
     if (onFinished) onFinished(report_);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/MatchView.h"
 #include "match/MatchTally.h"
 #include "platform/Component.h"
 #include "platform/InputTypes.h"
@@ -56,6 +57,13 @@ struct AutopilotReport {
     int ownTeamPasses = 0, otherTeamPasses = 0;
     int ownTeamAttacks = 0, otherTeamAttacks = 0;
     int totalOwnPlayerDeaths = 0, totalOpponentDeaths = 0;
+    // The match camera's picture over the in-play frames (MatchView::InPlay): the share
+    // with the ball in it, the share with the user's footballer in it, and the frames the
+    // ball or that footballer was drawn under an on-screen control.
+    double ballInView = 1.0;
+    double playerInView = 1.0;
+    int underControls = 0;
+    int viewFrames = 0;
     double simSeconds = 0.0;
     double wallSeconds = 0.0;
     // What the autopilot saw on the way (for tests; not in the JSON).
@@ -122,6 +130,7 @@ private:
     bool carrying_ = false;  // the user's footballer has had the ball since the last frame
     float lane_ = 0.0f;      // x of the lane this possession runs down
     GameObject* pressedScreen_ = nullptr;
+    ViewMeter view_;
 };
 
 }  // namespace tl

@@ -512,16 +512,11 @@ void Player::StateControlling() {
         SetControlPlayer(ball->controlPlayer, gameObject());
         currentAcceleration += accelerationValue * dt;
 
-        // Steering is relative to the match camera and immediate.
-        Vec3 camForward(0.0f, 0.0f, 1.0f);
-        Vec3 camRight(1.0f, 0.0f, 0.0f);
-        if (coreGame) {
-            camForward = coreGame->transform().forward();
-            camRight = coreGame->transform().right();
-        }
+        // Steering is relative to the match camera as it stood when the stick was pushed
+        // (the ball holds that frame), and immediate.
         const Vec3 pos = transform().position();
-        Vec3 target = pos + camForward * (ball->fVertical * kStickToWorld) +
-                      camRight * (ball->fHorizontal * kStickToWorld);
+        Vec3 target = pos + ball->steering.forward() * (ball->fVertical * kStickToWorld) +
+                      ball->steering.right() * (ball->fHorizontal * kStickToWorld);
         target.y = pos.y;
         FaceHorizontally(target);
 

@@ -135,6 +135,9 @@ void Ball::Update() {
 
     fVertical = Input::GetAxis(InputAxis::Vertical);
     fHorizontal = Input::GetAxis(InputAxis::Horizontal);
+    steering.Update(fHorizontal != 0.0f || fVertical != 0.0f,
+                    coreGame ? &coreGame->transform() : nullptr,
+                    coreGame ? static_cast<int>(coreGame->state) : -1);
     bPassButton = Input::GetKey(Key::Z) || pressiPhonePassButton;
     bShootButton = Input::GetKey(Key::X) || pressiPhoneShootButton;
 

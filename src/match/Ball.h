@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "controls/SteeringFrame.h"
 #include "platform/Component.h"
 #include "platform/Transform.h"
 
@@ -34,6 +35,7 @@ public:
     float timeToSelectAgain = 0.0f;             // since the last re-selection, s
     float fHorizontal = 0.0f;                   // joystick axes, -1..1
     float fVertical = 0.0f;
+    SteeringFrame steering;    // the ground axes the stick is read in
     bool bPassButton = false;  // pass / shoot pressed this frame
     bool bShootButton = false;
     bool pressiPhonePassButton = false;  // on-screen control states

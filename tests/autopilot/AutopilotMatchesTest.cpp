@@ -2,7 +2,8 @@
 // the game runs headless: each must reach 60:00 and the end screen and leave through its
 // continue button; across twenty seeds the match must show its whole repertoire (goals for
 // both sides, corners, goal kicks, throw-ins, keepers saving and conceding) with nobody
-// leaving the stadium; and a seed replays to the same report.
+// leaving the stadium and the ball in the match camera's picture; and a seed replays to
+// the same report.
 #include <array>
 #include <cmath>
 #include <functional>
@@ -153,6 +154,10 @@ TEST_F(AutopilotMatches, TwentySeededMatchesPlayTheWholeGame) {
         EXPECT_EQ(r.clock, "60:00");
         EXPECT_EQ(r.breakScreens, 4);  // three breaks and the end
         EXPECT_LE(m.worstOutside, 0.0f) << "a footballer left the stadium";
+        // The match camera keeps the ball in the picture through play and the restarts.
+        EXPECT_GT(r.viewFrames, 10000);
+        EXPECT_GE(r.ballInView, 0.99);
+        EXPECT_GE(r.playerInView, 0.9);
         EXPECT_EQ(static_cast<int>(r.goals.size()), r.scoreUser + r.scoreOpponents);
         const char* expectedWinner = r.scoreUser > r.scoreOpponents   ? "PLAYER"
                                      : r.scoreUser < r.scoreOpponents ? "AI"
@@ -218,7 +223,8 @@ TEST_F(AutopilotMatches, ASeedReplaysToTheSameReport) {
     const nlohmann::json j = nlohmann::json::parse(a.report.ToJson());
     for (const char* key : {"seed", "mode", "team1", "team2", "score", "clock", "winner",
                             "coins_before", "coins_after", "restarts", "goals", "stats",
-                            "sim_seconds", "wall_seconds"}) {
+                            "ball_in_view", "player_in_view", "under_controls",
+                            "view_frames", "sim_seconds", "wall_seconds"}) {
         EXPECT_TRUE(j.contains(key)) << key;
     }
     EXPECT_EQ(j["seed"], 42);
@@ -228,6 +234,8 @@ TEST_F(AutopilotMatches, ASeedReplaysToTheSameReport) {
         EXPECT_TRUE(j["restarts"].contains(key)) << key;
     }
     EXPECT_GT(j["sim_seconds"].get<double>(), 240.0);  // the clock runs only in play
+    EXPECT_GE(j["ball_in_view"].get<double>(), 0.99);
+    EXPECT_LE(j["ball_in_view"].get<double>(), 1.0);
 }
 
 }  // namespace

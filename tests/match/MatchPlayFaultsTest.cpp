@@ -126,20 +126,19 @@ TEST_F(MatchPlay, AnOpponentChasingACarrierRunsFasterThanHisPlainRun) {
     for (Player* p : core->opponentComponents) {
         EXPECT_GT(p->playerRunningSpeed, 0.0f) << "the opponents have an attack speed of their own";
     }
-    // Running up the middle with one opponent 4 m behind.
-    const Vec3 goal = OwnPlayer(0)->goalPosition->transform().position();
-    const float towards = goal.z < 0 ? -1.0f : 1.0f;
-    OnTheBall(5, Vec3(0.0f, 0.0f, 15.0f * -towards), towards < 0 ? 180.0f : 0.0f);
+    // The user's footballer stands on the ball in midfield, one opponent 15 m off.
+    OnTheBall(5, Vec3(0.0f, 0.0f, 0.0f), 0.0f);
     for (size_t i = 0; i < core->opponentComponents.size(); ++i) {
-        OpponentPlayer(i)->transform().setPosition(Vec3(30.0f, 0.0f, 40.0f * -towards));
+        OpponentPlayer(i)->transform().setPosition(Vec3(25.0f, 0.0f, 30.0f));
     }
     Player* chaser = OpponentPlayer(0);
-    chaser->transform().setPosition(Vec3(0.0f, 0.0f, 19.0f * -towards));
-    input.Play(InputScript().HoldKey(Key::Up, Span::Seconds(0.0, 3.0)));
-    t.Seconds(1.0f);
+    chaser->transform().setPosition(Vec3(0.0f, 0.0f, 28.0f));
+    ASSERT_GE(RunUntil([&] { return chaser->state == Player_State::STOLE_BALL; }, 3.0f), 0.0);
+    t.Seconds(1.5f);  // up to speed
     const Vec3 from = chaser->transform().position();
-    t.Seconds(1.0f);
-    const float pace = glm::distance(chaser->transform().position(), from);
+    t.Seconds(0.5f);
+    ASSERT_EQ(chaser->state, Player_State::STOLE_BALL);
+    const float pace = glm::distance(chaser->transform().position(), from) / 0.5f;
     EXPECT_GT(pace, chaser->Speed + 0.5f) << "the chase has no extra pace";
 }
 

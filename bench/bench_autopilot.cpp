@@ -86,9 +86,9 @@ double Share(int part, int whole) {
 // The football of every finished match, one line each, then the figures over all of them.
 void PrintBalance(const std::vector<AutopilotReport>& reports) {
     using T = MatchTally;
-    std::printf("\n%-5s %-6s %-6s %-7s %-7s %-7s %-13s %-5s %-5s %-5s %-5s %-5s\n", "seed",
+    std::printf("\n%-5s %-6s %-6s %-7s %-7s %-7s %-13s %-5s %-5s %-5s %-5s %-5s %s\n", "seed",
                 "score", "winner", "shots", "target", "saves", "passes (ok%)", "crn", "gk",
-                "thr", "fk", "fouls");
+                "thr", "fk", "fouls", "still");
     int reached = 0, goalsInRange = 0, goals = 0, quickGoals = 0, corners = 0;
     int onTarget = 0, saves = 0, wins = 0, losses = 0;
     double stillest = 0.0;
@@ -97,13 +97,13 @@ void PrintBalance(const std::vector<AutopilotReport>& reports) {
         const int passes = t.passes[T::kLocal] + t.passes[T::kVisiting];
         const int completed = t.passesCompleted[T::kLocal] + t.passesCompleted[T::kVisiting];
         std::printf("%-5llu %2d-%-3d %-6s %3d/%-3d %3d/%-3d %3d/%-3d %3d/%-3d (%3.0f) %-5d %-5d %-5d %-5d "
-                    "%d/%d\n",
+                    "%d/%-3d %4.1f\n",
                     static_cast<unsigned long long>(r.seed), r.scoreUser, r.scoreOpponents,
                     r.winner.c_str(), t.shots[T::kLocal], t.shots[T::kVisiting],
                     t.shotsOnTarget[T::kLocal], t.shotsOnTarget[T::kVisiting], t.saves[T::kLocal],
                     t.saves[T::kVisiting], t.passes[T::kLocal], t.passes[T::kVisiting],
                     100.0 * Share(completed, passes), r.corners, r.goalKicks, r.throwIns,
-                    r.freeKicks, t.fouls[T::kLocal], t.fouls[T::kVisiting]);
+                    r.freeKicks, t.fouls[T::kLocal], t.fouls[T::kVisiting], r.longestStillBall);
         if (r.clock == "60:00") ++reached;
         const int g = r.scoreUser + r.scoreOpponents;
         goals += g;

@@ -459,6 +459,7 @@ void GoalKeeper::StateGetBall() {
 
 void GoalKeeper::StateJump() {
     const float dt = Time::deltaTime();
+    if (state == State::STRAIGHT) SetFeetToTheBall(dt);
     if (!jumpState) {
         timeInJumpState += dt;
         if (timeInJumpState > kDiveGuardTime) {
@@ -581,6 +582,21 @@ void GoalKeeper::OnCollisionEnter(const Collision& collision) {
         target.x = centreX() + (side * transform().right().x >= 0.0f ? wing : -wing);
         ballBody_->AddForce((target - BallPosition()) * kSavePush);
     }
+}
+
+void GoalKeeper::SetFeetToTheBall(float dt) {
+    // A central save is made where the ball will cross in front of him: the keeper
+    // shuffles sideways onto its line while the clip takes him down or up, as far as a
+    // couple of quick steps reach.
+    if (!ballBody_ || (ball && ball->owner)) return;
+    Transform& t = transform();
+    const Vec3 local = t.InverseTransformPoint(BallPosition());
+    const Vec3 v = t.InverseTransformDirection(ballBody_->velocity());
+    if (local.z <= 0.0f || v.z >= -1.0f) return;  // behind him or not coming
+    const float cross = local.x + v.x * (local.z / -v.z);
+    if (std::fabs(cross) > kShuffleReach) return;
+    const float step = std::clamp(cross, -kShuffleSpeed * dt, kShuffleSpeed * dt);
+    t.setPosition(t.position() + t.right() * step);
 }
 
 float GoalKeeper::centreX() const {

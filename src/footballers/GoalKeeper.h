@@ -63,6 +63,8 @@ public:
     static constexpr float kParryCrossingX = 24.0f;         // m from the goal's centre
     static constexpr float kParrySpeedOut = 14.0f;          // m/s along the ground
     static constexpr double kParryOnce = 0.3;               // s: later touches push no more
+    static constexpr float kShuffleSpeed = 1.5f;  // m/s sideways onto a shot during a central save
+    static constexpr float kShuffleReach = 1.5f;  // m: farther out the central save is not tried
     static constexpr float kThrowRelease = 0.65f;   // throw clip time the ball leaves the hand
     static constexpr float kThrowEnd = 0.75f;       // throw clip time "throw" goes off
     static constexpr float kHoldFromLine = 0.4f;    // m: a keeper holding the ball stays this far in
@@ -182,6 +184,7 @@ private:
     // Turns a shot round the post when the dice say so; false leaves it to the push.
     bool ParryBehind();
     float centreX() const;  // x of the centre spot
+    void SetFeetToTheBall(float dt);  // the sideways shuffle of a central save
     bool IsBall(const GameObject* go) const;
     void FaceHorizontally(const Vec3& target);
     void MoveForward(float speed);  // position += facing x speed x step time

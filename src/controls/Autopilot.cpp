@@ -83,6 +83,14 @@ float FlatDistance(Vec3 a, Vec3 b) {
     return glm::length(Flat(a - b));
 }
 
+int GoalMinute() {
+    // Football counts the minute being played: 0:30 is the 1st minute, 14:10 the 15th; a
+    // goal as the clock stands on a period's last second still belongs to that period.
+    const ScorerTimeHUD* clock = ScorerTimeHUD::share;
+    if (!clock) return std::max(1, CoreGame::gameTime + 1);
+    return std::max(1, static_cast<int>(std::ceil(clock->timeMatch / 60.0f)));
+}
+
 // Screens the autopilot answers, topmost first, with the button it presses.
 struct ScreenButton {
     const char* root;
@@ -175,8 +183,7 @@ Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone) {
         GameConstants::recordAMatchPlay();
     }
     GameConstants::loadMySelectedTeam();
-    ControllerScript::team2 = ControllerScript::team1;  // a quick match draws its opponent
-    ControllerScript::getTeamNameInt(ControllerScript::team2);
+    ControllerScript::drawQuickMatchOpponent();  // as the main menu draws one
     pilot->report_.team1 = ControllerScript::team1Name;
     pilot->report_.team2 = ControllerScript::team2Name;
     RegisterFootballMatchScene();
@@ -255,10 +262,10 @@ void Autopilot::Observe(CoreGame& core) {
         lastFamily_ = family;
     }
     for (; lastScoreLocal_ < core.score_local; ++lastScoreLocal_) {
-        report_.goals.push_back({true, CoreGame::gameTime});
+        report_.goals.push_back({true, GoalMinute()});
     }
     for (; lastScoreVisiting_ < core.score_visiting; ++lastScoreVisiting_) {
-        report_.goals.push_back({false, CoreGame::gameTime});
+        report_.goals.push_back({false, GoalMinute()});
     }
 }
 

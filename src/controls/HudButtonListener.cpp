@@ -199,7 +199,7 @@ void HudButtonListener::passButtonPressed() {
         if (passCount == 1) {
             SetText(ShootButtonInstruction, " Good! Let's Pass the Ball again ");
         } else {
-            Log::Info("pass button count " + std::to_string(passCount));
+            Log::Debug("pass button count " + std::to_string(passCount));
             if (passCount == 2) {
                 SetText(ShootButtonInstruction, " Great! Let's Give another shot ");
                 Invoke(0.1f, [this] { tutorialDialogPopUp(); });
@@ -293,9 +293,9 @@ void HudButtonListener::AlertDialogConfirmedButtonClicked() {
     RemovePowerKickOfferHandler();  // it runs once, for the dialog that asked
     GameConstants::rewardCurrentState = AdRewardStates::PowerKickAdd;
     if (GameObject::FindWithTag("UI")) {
-        Log::Info("HudButtonListener: a power-kick reward video asked; no advertising yet");
+        Log::Debug("HudButtonListener: a power-kick reward video asked; no advertising yet");
     } else {
-        Log::Info("HudButtonListener: no advertising controller for a power-kick video");
+        Log::Debug("HudButtonListener: no advertising controller for a power-kick video");
     }
 }
 
@@ -362,7 +362,7 @@ void HudButtonListener::CornerTriggered() {
 }
 
 void HudButtonListener::goldenShoeButtonPressed() {
-    Log::Info("golden Shoe");
+    Log::Debug("golden Shoe");
 }
 
 void HudButtonListener::tutorialDialogPopUp() {

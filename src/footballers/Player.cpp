@@ -546,7 +546,7 @@ void Player::StateControlling() {
 #endif
         playAnimation("action", power ? 4.0f : 1.0f);
         if (GameConstants::TutorialOnHai) {
-            Log::Info("shoot animation play ");
+            Log::Debug("shoot animation play ");
 #ifdef TL_HAS_HUD_BUTTON_LISTENER
             if (hbl) {
                 SetActiveIfAny(hbl->HandPointerOnPassButton, false);
@@ -1159,7 +1159,7 @@ void Player::_eventCornerKick() {
         if (rb) rb->setVelocity(Vec3(f.x * c, c / 6.0f, f.z * c));
         AddRandomSpin();
         GameConstants::headerPlayerCheck = true;
-        Log::Info("corner kick event trigger");
+        Log::Debug("corner kick event trigger");
         if (coreGame) {
             coreGame->state = InGameState::PLAYING;
             SetActiveIfAny(coreGame->joystick, true);
@@ -1241,7 +1241,7 @@ void Player::kickButtonActivate() {
 }
 
 void Player::TutorialComplete() {
-    Log::Info("tutorial complete ");
+    Log::Debug("tutorial complete ");
     if (GameConstants::totalNumberOfMatchesPlayed() >= 2 && !GameConstants::TutorialOnHai) return;
 #ifdef TL_HAS_HUD_BUTTON_LISTENER
     if (hbl) {

@@ -257,6 +257,30 @@ TEST_F(MatchScreensTest, TheEndOfAQuickMatchLeadsThroughSummaryAndEndScreenToThe
     }
 }
 
+// Asking for a scene this build lacks (the league trophy scene) from a paused match: one
+// line in the log, and the match, the pause and the screen stay as they were; no
+// "Loading..." overlay is left standing.
+TEST_F(MatchScreensTest, AnUnknownSceneChangesNothing) {
+    LoadQuickMatch();
+    ASSERT_FALSE(SceneManager::IsRegistered("Victory Scene"));
+    OpenPauseThroughHud();
+    ASSERT_EQ(Time::timeScale(), 0.0f);
+    CoreGame* before = CoreGame::inGame;
+    Log::StartCapture();
+    ControllerScript::LoadVictoryMenuScene();
+    t.Frames(5);
+    const int lines = Log::CountOf("Victory Scene");
+    Log::StopCapture();
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(GameObject::Find("loadingMenu"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), FootballMatchScene::kName);
+    EXPECT_EQ(CoreGame::inGame, before);
+    EXPECT_NE(GameObject::Find("pauseMenu"), nullptr);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Press("pauseMenu", "Resume");
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
 TEST(MatchEndBars, TargetsFromTheFinalStatistics) {
     EXPECT_FLOAT_EQ(MatchEndMenuScript::PossessionFor(10), 1.0f);
     EXPECT_FLOAT_EQ(MatchEndMenuScript::PossessionFor(6), 0.9f);

@@ -128,6 +128,21 @@ TEST(Screenshot, TheCommandLineShotShowsTheStadiumAndExitsCleanly) {
     EXPECT_LT(dark, 0.75f * light) << "shadow " << dark << " sunlit " << light;
 }
 
+// The demo match in the window: the screenshot ends the run, and a run that wrote it did
+// what it was asked, so it exits 0.
+TEST(Screenshot, AShotOfTheDemoMatchExitsCleanly) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "needs xvfb-run (package xvfb)";
+    test::TempDir dir;
+    const auto file = dir.path() / "match.png";
+    const ProcessResult r = RunShell(Windowed(
+        "", "--autoplay --seed 3 --screenshot '" + file.string() + "' --after 1.5 --data-dir '" +
+                (dir.path() / "data").string() + "'"));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    Png png;
+    EXPECT_TRUE(Load(file, &png)) << r.output;
+    EXPECT_EQ(png.width, 1280);
+}
+
 TEST(Screenshot, OptionsThatCannotWorkExitWith2) {
     struct Case {
         const char* args;

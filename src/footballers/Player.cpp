@@ -931,23 +931,19 @@ void Player::playKickSound() {
 }
 
 void Player::UpdateGameStatsPassValues() {
-    if (!coreGame || !coreGame->gameStatsUpdate) return;
-    if (isTeam1_) {
-        GameStatsScript::ownTeamPasses += 1;
-    } else {
-        GameStatsScript::otherTeamPasses += 1;
-    }
-    coreGame->gameStatsUpdate = false;
+    if (!coreGame) return;
+    bool& gate = isTeam1_ ? coreGame->gameStatsUpdate : coreGame->gameStatsUpdateOpponent;
+    if (!gate) return;
+    (isTeam1_ ? GameStatsScript::ownTeamPasses : GameStatsScript::otherTeamPasses) += 1;
+    gate = false;
 }
 
 void Player::UpdateGameStatsAttackValues() {
-    if (!coreGame || !coreGame->gameStatsUpdate) return;
-    if (isTeam1_) {
-        GameStatsScript::ownTeamAttacks += 1;
-    } else {
-        GameStatsScript::otherTeamAttacks += 1;
-    }
-    coreGame->gameStatsUpdate = false;
+    if (!coreGame) return;
+    bool& gate = isTeam1_ ? coreGame->gameStatsUpdate : coreGame->gameStatsUpdateOpponent;
+    if (!gate) return;
+    (isTeam1_ ? GameStatsScript::ownTeamAttacks : GameStatsScript::otherTeamAttacks) += 1;
+    gate = false;
 }
 
 bool Player::SomeoneInFront(const std::vector<GameObject*>& team_players) const {

@@ -275,11 +275,13 @@ void CoreGame::Start() {
 void CoreGame::FixedUpdate() {
     const float dt = Time::fixedDeltaTime();
 
-    if (!gameStatsUpdate) {
-        gameStatsUpdateTime += dt;
-        if (gameStatsUpdateTime > kStatsGateSeconds) {
-            gameStatsUpdate = true;
-            gameStatsUpdateTime = 0.0f;
+    for (auto [open, time] : {std::pair{&gameStatsUpdate, &gameStatsUpdateTime},
+                              std::pair{&gameStatsUpdateOpponent, &gameStatsUpdateTimeOpponent}}) {
+        if (*open) continue;
+        *time += dt;
+        if (*time > kStatsGateSeconds) {
+            *open = true;
+            *time = 0.0f;
         }
     }
 
@@ -682,7 +684,7 @@ void CoreGame::CheckPeriods() {
     }
     if (g >= 45 && bFirstHalf == 4) {
         bFirstHalf = 5;
-        StartBreak("2nd period Time");
+        StartBreak("3rd period Time");  // the period that just ended
     }
     if (g >= 60 && shouldDisplaySummary && bFirstHalf == 5) {
         shouldDisplaySummary = false;

@@ -5,6 +5,7 @@
 
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
+#include "match/CoreGame.h"
 #include "match/GameModeManager.h"
 #include "match/MatchSounds.h"
 #include "menus/HeaderMenuListener.h"
@@ -110,9 +111,14 @@ void PauseMenuListener::Start() {
     MatchEndFlow::SetFlag(team2flag, ControllerScript::team2Name);
     if (team1Name) team1Name->SetText(MatchEndFlow::Abbreviation(ControllerScript::team1Name));
     if (team2Name) team2Name->SetText(MatchEndFlow::Abbreviation(ControllerScript::team2Name));
-    // The statistics' goals change only at breaks and at the end, so a goal scored since
-    // the last break is not shown here yet.
-    if (goalLabel) goalLabel->SetText(MatchEndFlow::GoalsText(" - "));
+    // The score as the board shows it: the statistics' goals are only brought up to date at
+    // the breaks, so they went stale with the first goal of a period.
+    if (goalLabel) {
+        const CoreGame* core = CoreGame::inGame;
+        goalLabel->SetText(core ? std::to_string(core->score_local) + " - " +
+                                      std::to_string(core->score_visiting)
+                                : MatchEndFlow::GoalsText(" - "));
+    }
     MatchEndFlow::ShowHud(false);
     MatchSounds::stopMatchBackgroundSound();
     MatchSounds::playMenuBackgroundSound();

@@ -114,17 +114,19 @@ TEST_F(MatchScreensTest, PauseSwapsTheCrowdForTheMenuMusic) {
     EXPECT_FALSE(sounds->menuMusic->isPlaying());
 }
 
-TEST_F(MatchScreensTest, PauseShowsTheControlsAndTheGoalsOfTheLastBreak) {
+TEST_F(MatchScreensTest, PauseShowsTheControlsAndTheLiveScore) {
     LoadQuickMatch();
     ControllerScript::team1Name = "Pakistan";  // the scene draws its own opponent
     ControllerScript::team2Name = "Sweden";
-    core->score_local = 3;  // scored since the last break: not on the pause screen yet
+    // The board's score, not the statistics of the last break.
+    core->score_local = 3;
+    core->score_visiting = 1;
     GameStatsScript::ownTeamGoals = 1;
-    GameStatsScript::otherTeamGoals = 2;
+    GameStatsScript::otherTeamGoals = 0;
     OpenPauseThroughHud();
     EXPECT_EQ(TextOf("pauseMenu", "Team1"), "PAK");
     EXPECT_EQ(TextOf("pauseMenu", "Team2"), "SWE");
-    EXPECT_EQ(TextOf("pauseMenu", "Goals"), "1 - 2");
+    EXPECT_EQ(TextOf("pauseMenu", "Goals"), "3 - 1");
     GameObject* root = GameObject::Find("pauseMenu");
     ASSERT_NE(root, nullptr);
     bool pauseKeysShown = false;
@@ -195,7 +197,7 @@ TEST_F(MatchScreensTest, TheSummaryAtABreakHoldsPlayUntilItsContinue) {
     EXPECT_EQ(GameObject::Find("summaryMenu"), nullptr);
     t.Seconds(0.4f);
     ASSERT_NE(GameObject::Find("summaryMenu"), nullptr);
-    EXPECT_EQ(TextOf("summaryMenu", "Title"), "Half Time");
+    EXPECT_EQ(TextOf("summaryMenu", "Title"), "1st Period");
     EXPECT_EQ(Tagged("HUD"), nullptr);
 
     // However long the user looks at it, the next period waits.
@@ -209,6 +211,63 @@ TEST_F(MatchScreensTest, TheSummaryAtABreakHoldsPlayUntilItsContinue) {
     EXPECT_EQ(core->state, InGameState::PREPARE_TO_KICK_OFF);
     EXPECT_NE(Tagged("HUD"), nullptr);
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// Each break is named after the period that ended, on the summary and in the notice.
+TEST_F(MatchScreensTest, EachBreakIsTitledByThePeriodThatEnded) {
+    LoadQuickMatch();
+    struct Break {
+        float minute;
+        const char* title;
+        const char* notice;
+    };
+    for (const Break& b : {Break{15, "1st Period", "1st period Time"},
+                           Break{30, "Half Time", "Half Time"},
+                           Break{45, "3rd Period", "3rd period Time"}}) {
+        SCOPED_TRACE(b.title);
+        SetClockMinute(b.minute);
+        ASSERT_GE(RunUntil([&] { return core->state == InGameState::BREAK_TIME; }, 1.0f), 0.0);
+        auto* hud = Tagged("HudButtonListener")->GetComponent<HudButtonListener>();
+        EXPECT_EQ(hud->notificationLabel->text, b.notice);
+        ASSERT_GE(RunUntil([&] { return GameObject::Find("summaryMenu") != nullptr; }, 3.0f), 0.0);
+        t.Frames(2);
+        EXPECT_EQ(TextOf("summaryMenu", "Title"), b.title);
+        Press("summaryMenu", "Continue");
+        StartPlay();
+    }
+}
+
+// The user's passes and shots, played with the keys in open play, are on the summary at
+// the next break, even when an opponent passed just before (the user typically passes
+// right after winning the ball from one).
+TEST_F(MatchScreensTest, TheBreakSummaryCountsTheUsersPassesAndShots) {
+    LoadQuickMatch();
+    OpponentPlayer(6)->UpdateGameStatsPassValues();  // as an opponent's pass counts itself
+    ASSERT_EQ(GameStatsScript::otherTeamPasses, 1);
+    auto onTheBall = [&] {
+        ASSERT_GE(RunUntil([&] { return ball->inputPlayer != nullptr; }, 2.0f), 0.0);
+        Player* me = ball->inputPlayer->GetComponent<Player>();
+        ball->owner = me->gameObject();
+        ball->transform().setPosition(me->transform().position() +
+                                      me->transform().forward() * 1.0f + Vec3(0, 0.11f, 0));
+        t.Frames(2);
+        ASSERT_EQ(ball->owner, me->gameObject());
+    };
+    onTheBall();
+    input.script().HoldKey(Key::Z, input.script().FromNow(3));  // a pass
+    ASSERT_GE(RunUntil([&] { return ball->owner == nullptr; }, 2.0f), 0.0);
+    t.Seconds(2.5f);  // the statistics gate opens again
+    onTheBall();
+    input.script().HoldKey(Key::X, input.script().FromNow(20));  // a shot, on the release
+    ASSERT_GE(RunUntil([&] { return ball->owner == nullptr; }, 2.0f), 0.0);
+    EXPECT_EQ(GameStatsScript::ownTeamPasses, 1);
+    EXPECT_EQ(GameStatsScript::ownTeamAttacks, 1);
+
+    SetClockMinute(15);
+    core->state = InGameState::PLAYING;
+    ASSERT_GE(RunUntil([&] { return GameObject::Find("summaryMenu") != nullptr; }, 4.0f), 0.0);
+    t.Frames(2);
+    EXPECT_EQ(TextOf("summaryMenu", "OwnStats").substr(0, 4), "1\n1\n");
 }
 
 TEST_F(MatchScreensTest, TheEndOfAQuickMatchLeadsThroughSummaryAndEndScreenToTheMenu) {

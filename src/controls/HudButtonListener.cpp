@@ -133,7 +133,13 @@ void HudButtonListener::ReadDesktopButtons() {
     if (Input::GetButtonUp(VirtualButton::Sprint)) sprintButtonReleased();
     if (Input::GetButtonDown(VirtualButton::Power)) powerButtonPressed();
     if (Input::GetButtonUp(VirtualButton::Power)) powerButtonReleased();
-    if (Input::GetButtonDown(VirtualButton::Pause)) pauseButtonClicked();
+    if (Input::GetButtonDown(VirtualButton::Pause)) {
+        if (helpShown()) {
+            ToggleHelp();  // the pause key closes the help it would otherwise sit under
+        } else {
+            pauseButtonClicked();
+        }
+    }
     if (Input::GetKeyDown(Key::F1)) ToggleHelp();
 }
 
@@ -410,7 +416,18 @@ void HudButtonListener::hideNotificationLabel() {
 }
 
 void HudButtonListener::ToggleHelp() {
-    Show(helpOverlay, !helpShown());
+    if (!helpOverlay) return;
+    const bool show = !helpShown();
+    Show(helpOverlay, show);
+    // Play waits while the help is read. Only a pause the help made itself is lifted again:
+    // a dialog or screen that froze the game keeps it frozen.
+    if (show && Time::timeScale() > 0.0f) {
+        Time::setTimeScale(0.0f);
+        helpPaused_ = true;
+    } else if (!show && helpPaused_) {
+        helpPaused_ = false;
+        if (Time::timeScale() == 0.0f) Time::setTimeScale(1.0f);
+    }
 }
 
 bool HudButtonListener::helpShown() const {

@@ -97,7 +97,7 @@ public:
     void checkForSuccessfulPass();
     void turnOffPassWidget();
 
-    // The help overlay with the key and gamepad bindings (F1 toggles it).
+    // The help overlay with the key and gamepad bindings (F1 toggles it; play waits under it).
     void ToggleHelp();
     bool helpShown() const;
     GameObject* helpOverlay = nullptr;
@@ -130,6 +130,7 @@ private:
     uint64_t powerKickOfferHandler_ = 0;  // on the alert dialog's confirm event
     Ref<GameObject> powerKickOffer_;      // the open alert dialog
     bool awaitingPowerKickOffer_ = false;
+    bool helpPaused_ = false;  // the help set the time scale to 0 and lifts it on closing
 };
 
 }  // namespace tl

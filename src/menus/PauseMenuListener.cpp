@@ -8,7 +8,9 @@
 #include "match/CoreGame.h"
 #include "match/GameModeManager.h"
 #include "match/MatchSounds.h"
+#include "menus/AlertDialogManager.h"
 #include "menus/HeaderMenuListener.h"
+#include "menus/InstantiateMenuManager.h"
 #include "menus/MatchEndFlow.h"
 #include "menus/MatchScreens.h"
 #include "platform/GameObject.h"
@@ -125,7 +127,15 @@ void PauseMenuListener::Start() {
 }
 
 void PauseMenuListener::Update() {
+    // The quit question is answered first; the pause key does not resume beneath it.
+    if (quitQuestion_) return;
     if (Input::GetButtonDown(VirtualButton::Pause)) ResumeButtonClicked();
+}
+
+void PauseMenuListener::OnDestroy() {
+    // The dialog's event is class-level and outlives this screen.
+    if (quitHandler_) AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(quitHandler_);
+    quitHandler_ = 0;
 }
 
 void PauseMenuListener::ResumeButtonClicked() {
@@ -137,10 +147,23 @@ void PauseMenuListener::ResumeButtonClicked() {
 }
 
 void PauseMenuListener::EndMatchButtonClicked() {
-    QuitMatchConfirm();
+    // A quit is recorded as a loss: ask first. Without the dialog there is no one to ask.
+    if (quitQuestion_) return;
+    if (!InstantiateMenuManager::Template("alertMenu")) {
+        QuitMatchConfirm();
+        return;
+    }
+    if (quitHandler_) AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(quitHandler_);
+    AlertDialogManager::Question q =
+        AlertDialogManager::Ask(kQuitQuestion, true, [this] { AlertDialogConfirmButtonClicked(); });
+    quitHandler_ = q.handler;
+    quitQuestion_ = q.dialog;
 }
 
 void PauseMenuListener::AlertDialogConfirmButtonClicked() {
+    // It runs once, for the question this screen asked.
+    if (quitHandler_) AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(quitHandler_);
+    quitHandler_ = 0;
     QuitMatchConfirm();
 }
 

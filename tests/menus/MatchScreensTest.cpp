@@ -8,6 +8,7 @@
 #include "content/Flags.h"
 #include "content/Sounds.h"
 #include "match/MatchSounds.h"
+#include "menus/AlertDialogManager.h"
 #include "menus/MatchEndMenuScript.h"
 #include "menus/MatchScreens.h"
 #include "menus/PauseMenuListener.h"
@@ -162,9 +163,26 @@ TEST_F(MatchScreensTest, QuittingAQuickMatchCountsAsALossAndEndsInTheMenu) {
     GameConstants::winner = Winner::PLAYER;
     const int coins = GameConstants::getCoins();
     OpenPauseThroughHud();
+    // Quit asks first; closing the question keeps the match as it was.
     Press("pauseMenu", "Quit");
+    ASSERT_NE(GameObject::Find("alertMenu"), nullptr);
+    EXPECT_EQ(TextOf("alertMenu", "Description"), PauseMenuListener::kQuitQuestion);
+    EXPECT_EQ(GameConstants::winner, Winner::PLAYER);
+    input.script().HoldKey(Key::Escape, input.script().FromNow(1));  // not a resume under it
+    t.Frames(3);
+    EXPECT_NE(GameObject::Find("pauseMenu"), nullptr);
+    Press("alertMenu", "Close");
+    EXPECT_EQ(GameObject::Find("alertMenu"), nullptr);
+    EXPECT_NE(GameObject::Find("pauseMenu"), nullptr);
+    EXPECT_EQ(GameConstants::winner, Winner::PLAYER);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(AlertDialogManager::AlertDialogConfirmButtonClicked.listenerCount(), 0u);
+
+    Press("pauseMenu", "Quit");
+    Press("alertMenu", "OK");
     EXPECT_EQ(GameConstants::winner, Winner::AI);
     EXPECT_EQ(GameObject::Find("pauseMenu"), nullptr);
+    EXPECT_EQ(AlertDialogManager::AlertDialogConfirmButtonClicked.listenerCount(), 0u);
     // The end screen first, not the menu straight away.
     ASSERT_NE(GameObject::Find("matchendQuick"), nullptr);
     EXPECT_EQ(TextOf("matchendQuick", "Result"), " Loss ");
@@ -183,9 +201,51 @@ TEST_F(MatchScreensTest, QuittingAModeWithoutAnEndScreenGoesToTheMenu) {
     GameModeManager::mode = GameMode::NONE;
     OpenPauseThroughHud();
     Press("pauseMenu", "Quit");
+    Press("alertMenu", "OK");
     t.Frames(2);
     EXPECT_EQ(GameConstants::winner, Winner::AI);
     EXPECT_TRUE(InMenuScene());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// F1's help holds play while it is read, and lifts only the pause it made.
+TEST_F(MatchScreensTest, TheHelpPausesPlayWhileItIsShown) {
+    LoadQuickMatch();
+    auto* hud = Tagged("HudButtonListener")->GetComponent<HudButtonListener>();
+    auto pressF1 = [&] {
+        input.script().HoldKey(Key::F1, input.script().FromNow(1));
+        t.Frames(3);
+    };
+    PutBall(Vec3(0.0f, 0.11f, 5.0f), Vec3(0.0f, 0.0f, 6.0f));
+    pressF1();
+    ASSERT_TRUE(hud->helpShown());
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    const float clock = ScorerTimeHUD::share->timeMatch;
+    const Vec3 at = ball->transform().position();
+    t.Frames(60);
+    EXPECT_EQ(ScorerTimeHUD::share->timeMatch, clock);
+    EXPECT_EQ(ball->transform().position(), at);
+    pressF1();
+    EXPECT_FALSE(hud->helpShown());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    t.Frames(30);
+    EXPECT_GT(ScorerTimeHUD::share->timeMatch, clock);
+
+    // The pause key closes the help rather than pausing under it.
+    pressF1();
+    input.script().HoldKey(Key::Escape, input.script().FromNow(1));
+    t.Frames(3);
+    EXPECT_FALSE(hud->helpShown());
+    EXPECT_EQ(GameObject::Find("pauseMenu"), nullptr);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    // Under the pause screen the help changes nothing of the pause.
+    OpenPauseThroughHud();
+    pressF1();
+    pressF1();
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_NE(GameObject::Find("pauseMenu"), nullptr);
+    Press("pauseMenu", "Resume");
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 

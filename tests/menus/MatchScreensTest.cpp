@@ -221,10 +221,7 @@ TEST_F(MatchScreensTest, TheHelpPausesPlayWhileItIsShown) {
     ASSERT_TRUE(hud->helpShown());
     EXPECT_EQ(Time::timeScale(), 0.0f);
     const float clock = ScorerTimeHUD::share->timeMatch;
-    const Vec3 at = ball->transform().position();
-    t.Frames(60);
-    EXPECT_EQ(ScorerTimeHUD::share->timeMatch, clock);
-    EXPECT_EQ(ball->transform().position(), at);
+    ExpectFrozen();
     pressF1();
     EXPECT_FALSE(hud->helpShown());
     EXPECT_EQ(Time::timeScale(), 1.0f);

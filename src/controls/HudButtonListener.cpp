@@ -91,6 +91,7 @@ void HudButtonListener::OnDestroy() {
 }
 
 void HudButtonListener::OnDisable() {
+    sprintHeld_ = false;
     // A control held when the controls go away must not stay pressed on the ball.
     if (screenPassHeld_ || keyPassHeld_) {
         screenPassHeld_ = keyPassHeld_ = false;
@@ -107,13 +108,32 @@ void HudButtonListener::OnDisable() {
 void HudButtonListener::Update() {
     WatchPowerKickOffer();
     if (!sphere) sphere = Ball::share;
-    ReadDesktopButtons();
+    ReadDesktopButtons(CloseTutorialDialogByKeys());
+    if (sprintHeld_ && !isSprintButtonPressed) TryStartSprint();
     UpdateGauges(Time::deltaTime());
 }
 
-void HudButtonListener::ReadDesktopButtons() {
+void HudButtonListener::LateUpdate() {
+    UpdatePrompts();
+}
+
+bool HudButtonListener::CloseTutorialDialogByKeys() {
+    if (!TutorialDialog || !TutorialDialog->activeSelf()) return false;
+    if (Input::GetKeyDown(Key::Enter)) {
+        TutorialDialogDisable();
+        return false;
+    }
+    // Under a dialog that holds the game a pass has nothing to play: it is the OK.
+    if (Time::timeScale() == 0.0f && Input::GetButtonDown(VirtualButton::Pass)) {
+        TutorialDialogDisable();
+        return true;
+    }
+    return false;
+}
+
+void HudButtonListener::ReadDesktopButtons(bool passTaken) {
     // Keyboard and gamepad buttons press the same controls as the screen.
-    if (Input::GetButtonDown(VirtualButton::Pass)) {
+    if (Input::GetButtonDown(VirtualButton::Pass) && !passTaken) {
         keyPassHeld_ = true;
         passButtonPressed();
     }
@@ -200,10 +220,16 @@ void HudButtonListener::UpdateGauges(float dt) {
 // ---- button handlers --------------------------------------------------------------------
 
 void HudButtonListener::passButtonPressed() {
-    if (GameConstants::TutorialOnHai) {
+    // The tutorial counts the presses its steps ask for: not one made while its dialog holds
+    // the game, nor one during the joystick step (the pass button is away then).
+    const bool underDialog =
+        TutorialDialog && TutorialDialog->activeSelf() && Time::timeScale() == 0.0f;
+    const bool joystickStep = joystickThumbAnimation && passCount >= 1;
+    if (GameConstants::TutorialOnHai && !underDialog && !joystickStep) {
         passCount += 1;
         if (passCount == 1) {
             SetText(ShootButtonInstruction, " Good! Let's Pass the Ball again ");
+            Show(TutorialDialog, false);  // its "press pass" is done
         } else {
             Log::Debug("pass button count " + std::to_string(passCount));
             if (passCount == 2) {
@@ -243,6 +269,11 @@ void HudButtonListener::kickButtonReleased() {
 }
 
 void HudButtonListener::sprintButtonPressed() {
+    sprintHeld_ = true;
+    TryStartSprint();
+}
+
+void HudButtonListener::TryStartSprint() {
     if (!sphere) return;
     GameObject* control = ControlPlayerOf(*sphere, sphere->controlPlayer);
     if (!control) return;
@@ -252,10 +283,14 @@ void HudButtonListener::sprintButtonPressed() {
     if (!a || !a->GetBool("moving") || a->GetFloat("BlendVal") != 1.0f) return;
     if (sprintCounter > 0.0f) return;
     isSprintButtonPressed = true;
-    if (GameConstants::TutorialOnHai) Invoke(3.0f, [this] { tutorialDialogPopUp(); });
+    if (GameConstants::TutorialOnHai && !sprintDialogAsked_) {
+        sprintDialogAsked_ = true;  // once: a held sprint restarts with every full meter
+        Invoke(3.0f, [this] { tutorialDialogPopUp(); });
+    }
 }
 
 void HudButtonListener::sprintButtonReleased() {
+    sprintHeld_ = false;
     isSprintButtonPressed = false;
 }
 
@@ -396,6 +431,57 @@ void HudButtonListener::statusUpdate() {
 
 void HudButtonListener::checkForSuccessfulPass() {}
 void HudButtonListener::turnOffPassWidget() {}
+
+// ---- prompts ------------------------------------------------------------------------------
+
+ControlPrompts::Action HudButtonListener::TutorialAsk() const {
+    using Action = ControlPrompts::Action;
+    if (!GameConstants::TutorialOnHai) return Action::None;
+    if (CompleteTutorialText && CompleteTutorialText->gameObject()->activeSelf()) {
+        return Action::None;
+    }
+    const bool dialogUp = TutorialDialog && TutorialDialog->activeSelf();
+    if (Kick && Kick->activeSelf()) return Action::Shoot;
+    if (passCount >= 5) return dialogUp && sprintDialogAsked_ ? Action::Shoot : Action::Sprint;
+    if (joystickThumbAnimation && passCount >= 1) return Action::Move;
+    return Action::Pass;
+}
+
+bool HudButtonListener::UserMustKickOff() const {
+    if (!coreGame) return false;
+    if (coreGame->state != InGameState::PREPARE_TO_KICK_OFF &&
+        coreGame->state != InGameState::TRAINING_MODE) {
+        return false;
+    }
+    for (const Player* p : coreGame->playerComponents) {
+        if (p && p->state == Player_State::KICK_OFFER && p->gameObject()->activeInHierarchy()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void HudButtonListener::UpdatePrompts() {
+    const InputDevice device = Input::lastDevice();
+    const bool dialogUp = TutorialDialog && TutorialDialog->activeSelf();
+    Show(tutorialCaptions, !dialogUp);
+    const std::string hint = ControlPrompts::Hint(TutorialAsk(), device);
+    auto put = [](UiText* label, const std::string& text, bool on) {
+        if (!label) return;
+        if (on && label->text != text) label->SetText(text);
+        Show(label, on);
+    };
+    put(tutorialDialogHint, hint, dialogUp && !hint.empty());
+    const bool captionUp = (StartTutorialText && StartTutorialText->gameObject()->activeSelf()) ||
+                           (ShootButtonInstruction &&
+                            ShootButtonInstruction->gameObject()->activeSelf());
+    put(tutorialHint, hint, captionUp && !hint.empty());
+    put(tutorialDialogOk, ControlPrompts::Confirm(device), true);
+    // The tutorial's first caption already says how the match starts.
+    const bool tutorialStart = StartTutorialText && StartTutorialText->gameObject()->activeSelf();
+    put(kickOffPrompt, ControlPrompts::Hint(ControlPrompts::Action::KickOff, device),
+        UserMustKickOff() && !tutorialStart && !dialogUp);
+}
 
 // ---- notices and help -------------------------------------------------------------------
 

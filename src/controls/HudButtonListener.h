@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "controls/ControlPrompts.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -63,6 +64,13 @@ public:
     int passCount = 0;                    // tutorial pass counter
     GameObject* TutorialDialog = nullptr;
     UiText* TutorialDialogText = nullptr;
+    // What the player reads beside the tutorial's stored texts: the keys or buttons of the
+    // device in use, and the kick-off prompt.
+    GameObject* tutorialCaptions = nullptr;  // the captions' group, hidden under the dialog
+    UiText* tutorialHint = nullptr;          // under the caption
+    UiText* tutorialDialogHint = nullptr;    // in the dialog, over its OK
+    UiText* tutorialDialogOk = nullptr;      // the OK button's caption
+    UiText* kickOffPrompt = nullptr;         // while the user's side must kick off
     bool replayHasPlayed = false;  // not used by play
 
     // ---- button handlers ----------------------------------------------------------------
@@ -106,6 +114,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -113,8 +122,20 @@ public:
     void ScreenPass(bool down);
     void ScreenKick(bool down);
 
+    // What the tutorial's current step asks the player to do.
+    ControlPrompts::Action TutorialAsk() const;
+    // The user's kick-off taker waits for the pass control.
+    bool UserMustKickOff() const;
+
 private:
-    void ReadDesktopButtons();
+    void ReadDesktopButtons(bool passTaken);
+    // Enter, or the pass control while the dialog holds the game, closes the tutorial
+    // dialog; true when this frame's pass press went to the dialog.
+    bool CloseTutorialDialogByKeys();
+    void UpdatePrompts();
+    // Sprint starts only for a footballer already at running speed: a held sprint control
+    // tries again every frame until he is.
+    void TryStartSprint();
     void UpdateGauges(float dt);
     void RemovePowerKickOfferHandler();
     // Normal time again once the power-kick offer this listener opened has gone.
@@ -131,6 +152,8 @@ private:
     Ref<GameObject> powerKickOffer_;      // the open alert dialog
     bool awaitingPowerKickOffer_ = false;
     bool helpPaused_ = false;  // the help set the time scale to 0 and lifts it on closing
+    bool sprintHeld_ = false;  // the sprint control is held (screen, key or pad)
+    bool sprintDialogAsked_ = false;  // the tutorial's shot dialog follows the first sprint
 };
 
 }  // namespace tl

@@ -243,6 +243,7 @@ void CoreGame::Start() {
         Show(h.tutorialDialog, true);
         Show(joystick, false);
         Show(joystickAnimation, true);
+        if (hbl_) hbl_->joystickThumbAnimation = true;  // the joystick step waits for it
         Time::setTimeScale(0.0f);  // SetKickOffPositions below sets it back to 1
         state = InGameState::TRAINING_MODE;
     } else {

@@ -1,0 +1,292 @@
+// The first-match tutorial in the real match scene, played with each device the way a new
+// player would: the keyboard, a gamepad and the mouse on the on-screen controls. Every step
+// must be reachable from each of them, its dialogs closed by the device's own confirm, and
+// what the player reads must name that device's keys or buttons. Also the kick-off prompt
+// of a normal match.
+#include <functional>
+#include <string>
+
+#include "../menus/EndScreensFixture.h"
+#include "content/PitchGeometry.h"
+#include "controls/ControlPrompts.h"
+#include "controls/HudButtonListener.h"
+#include "platform/Animator.h"
+#include "platform/Input.h"
+#include "platform/InputScript.h"
+#include "platform/UiButton.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
+
+namespace tl::test {
+namespace {
+
+using Span = InputScript::Span;
+using Action = ControlPrompts::Action;
+
+class TutorialMatch : public EndScreensFixture {
+protected:
+    TutorialMatch() { input.SetWindowSize(1280, 720); }
+
+    // The first match on a new data folder: the tutorial.
+    void LoadTutorial() {
+        Load(0);
+        hud = Tagged("HudButtonListener")->GetComponent<HudButtonListener>();
+        ASSERT_NE(hud, nullptr);
+        t.Frames(2);
+    }
+
+    static bool Visible(GameObject* go) { return go && go->activeInHierarchy(); }
+    static bool Visible(UiText* text) { return text && Visible(text->gameObject()); }
+    bool DialogUp() const { return Visible(hud->TutorialDialog); }
+
+    Vec2 ScreenOf(GameObject* go) const {
+        // The script's pointer is in window pixels; the UI lays out in screen pixels.
+        return go->GetComponent<UiRect>()->ScreenCenter() * (input.windowSize() / ui.screenSize());
+    }
+    // The mouse, through the input service as a player's mouse comes in.
+    void Click(GameObject* go) {
+        ASSERT_TRUE(Visible(go)) << go->name();
+        script().PressPointer(ScreenOf(go), script().FromNow(2));
+        t.Frames(5);
+    }
+
+    // One way to play: how each control is worked with the device.
+    struct Device {
+        const char* name;
+        InputDevice kind;
+        std::function<void(TutorialMatch&)> confirm;  // the dialog's OK
+        std::function<void(TutorialMatch&)> pass;
+        std::function<void(TutorialMatch&, float)> moveUp;  // for `seconds`, from now
+    };
+    static const Device& Keyboard();
+    static const Device& Gamepad();
+    static const Device& Mouse();
+
+    InputScript& script() { return input.script(); }
+
+    HudButtonListener* hud = nullptr;
+};
+
+const TutorialMatch::Device& TutorialMatch::Keyboard() {
+    static const Device d{
+        "keyboard", InputDevice::Keyboard,
+        [](TutorialMatch& m) {
+            m.script().HoldKey(Key::Enter, m.script().FromNow(2));
+            m.t.Frames(4);
+        },
+        [](TutorialMatch& m) {
+            m.script().HoldKey(Key::Z, m.script().FromNow(3));
+            m.t.Frames(5);
+        },
+        [](TutorialMatch& m, float seconds) {
+            m.script().HoldKey(Key::Up, m.script().FromNow(static_cast<long>(seconds * 60.0f)));
+        }};
+    return d;
+}
+
+const TutorialMatch::Device& TutorialMatch::Gamepad() {
+    static const Device d{
+        "gamepad", InputDevice::Gamepad,
+        [](TutorialMatch& m) {
+            m.script().HoldGamepadButton(GamepadButton::A, m.script().FromNow(2));
+            m.t.Frames(4);
+        },
+        [](TutorialMatch& m) {
+            m.script().HoldGamepadButton(GamepadButton::A, m.script().FromNow(3));
+            m.t.Frames(5);
+        },
+        [](TutorialMatch& m, float seconds) {
+            m.script().SetGamepadAxis(GamepadAxis::LeftY, -1.0f,
+                                      m.script().FromNow(static_cast<long>(seconds * 60.0f)));
+        }};
+    return d;
+}
+
+const TutorialMatch::Device& TutorialMatch::Mouse() {
+    static const Device d{
+        "mouse", InputDevice::Pointer,
+        [](TutorialMatch& m) {
+            GameObject* ok = GameObject::FindIncludingInactive("OkButton");
+            m.Click(ok);
+        },
+        [](TutorialMatch& m) { m.Click(m.hud->Pass); },
+        [](TutorialMatch& m, float seconds) {
+            const Vec2 centre = m.ScreenOf(m.core->joystick);
+            const Vec2 up = centre + Vec2(0.0f, -120.0f);
+            m.script().DragPointer(centre, up, m.script().FromNow(10));
+            m.script().PressPointer(up, Span::Frames(m.script().frame() + 10,
+                                                     static_cast<long>(seconds * 60.0f)));
+        }};
+    return d;
+}
+
+// The joystick step: after the first pass the text asks for the stick, and moving it (with
+// any device) brings the pass button back for the next step. With the stick's hint never
+// raised the step never ended, and only the keyboard's pass key could go on.
+TEST_F(TutorialMatch, TheJoystickStepRunsForEveryDevice) {
+    for (const Device* d : {&Keyboard(), &Gamepad(), &Mouse()}) {
+        SCOPED_TRACE(d->name);
+        LoadTutorial();
+        ASSERT_EQ(core->state, InGameState::TRAINING_MODE);
+        EXPECT_TRUE(hud->joystickThumbAnimation);
+        EXPECT_TRUE(Visible(core->joystickAnimation));
+        ASSERT_TRUE(DialogUp());
+
+        // Start: the first pass plays the kick-off.
+        d->pass(*this);
+        EXPECT_EQ(hud->passCount, 1);
+        ASSERT_GE(RunUntil([&] { return DialogUp(); }, 1.0f), 0.0);
+        EXPECT_EQ(hud->TutorialDialogText->text, " control your player with the joystick ");
+        EXPECT_EQ(Time::timeScale(), 0.0f);
+        EXPECT_FALSE(Visible(hud->Pass));
+        d->confirm(*this);
+        EXPECT_FALSE(DialogUp());
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        EXPECT_EQ(Input::lastDevice(), d->kind);
+        EXPECT_EQ(hud->tutorialHint->text, ControlPrompts::Hint(Action::Move, d->kind));
+        EXPECT_TRUE(Visible(hud->tutorialHint));
+        EXPECT_EQ(hud->passCount, 1);  // the confirm was no pass
+
+        d->moveUp(*this, 4.0f);
+        ASSERT_GE(RunUntil([&] { return !hud->joystickThumbAnimation; }, 4.0f), 0.0);
+        EXPECT_FALSE(Visible(core->joystickAnimation));
+        EXPECT_TRUE(Visible(hud->Pass));
+        EXPECT_EQ(hud->ShootButtonInstruction->text, " Press the button to pass the ball ");
+        t.Seconds(1.5f);
+
+        // And on through the pass steps.
+        d->pass(*this);
+        EXPECT_EQ(hud->passCount, 2);
+        ASSERT_GE(RunUntil([&] { return DialogUp(); }, 1.0f), 0.0);
+        EXPECT_EQ(hud->TutorialDialogText->text, "Great! Do two more passes to train your skills. ");
+        EXPECT_EQ(hud->tutorialDialogHint->text, ControlPrompts::Hint(Action::Pass, d->kind));
+        d->confirm(*this);
+        EXPECT_FALSE(DialogUp());
+        EXPECT_EQ(hud->passCount, 2);
+        ResetHolders();
+    }
+}
+
+// A keyboard player goes through the whole tutorial: Enter closes every dialog, the texts
+// name the keys, Shift held before the arrow starts the sprint once the footballer runs,
+// no arrow points at a hidden button and no caption shows under a dialog.
+TEST_F(TutorialMatch, AKeyboardPlayerFinishesTheTutorial) {
+    LoadTutorial();
+    const Device& kb = Keyboard();
+    auto checkScreen = [&] {
+        // Arrows only over buttons that are there; captions never under the dialog.
+        for (auto [pointer, button] : {std::pair{hud->HandPointerOnPassButton, hud->Pass},
+                                       std::pair{hud->HandPointerOnKickButton, hud->Kick},
+                                       std::pair{hud->HandPointerOnSprintButton, hud->Sprint}}) {
+            if (Visible(pointer)) EXPECT_TRUE(Visible(button)) << pointer->name();
+        }
+        if (DialogUp()) {
+            EXPECT_FALSE(Visible(hud->ShootButtonInstruction));
+            EXPECT_FALSE(Visible(hud->StartTutorialText));
+        }
+    };
+    ASSERT_TRUE(DialogUp());
+    EXPECT_NE(hud->tutorialDialogHint->text.find("Z"), std::string::npos);
+    EXPECT_EQ(hud->tutorialDialogOk->text, "OK  (Enter)");
+    checkScreen();
+    kb.confirm(*this);  // Enter closes even the first dialog
+    EXPECT_FALSE(DialogUp());
+    EXPECT_TRUE(Visible(hud->StartTutorialText));
+    EXPECT_EQ(hud->tutorialHint->text, "Press Z to pass");
+
+    kb.pass(*this);
+    ASSERT_GE(RunUntil([&] { return DialogUp(); }, 1.0f), 0.0);
+    checkScreen();
+    kb.confirm(*this);
+    kb.pass(*this);  // during the joystick step a pass is not the step
+    EXPECT_EQ(hud->passCount, 1);
+    kb.moveUp(*this, 4.0f);
+    ASSERT_GE(RunUntil([&] { return Visible(hud->Pass); }, 4.0f), 0.0);
+    checkScreen();
+    t.Seconds(1.0f);
+
+    for (int press = 2; press <= 4; ++press) {
+        SCOPED_TRACE(press);
+        kb.pass(*this);
+        t.Seconds(0.3f);
+        checkScreen();
+        if (DialogUp()) kb.confirm(*this);
+        t.Seconds(1.0f);
+    }
+    EXPECT_EQ(hud->passCount, 5);
+    ASSERT_TRUE(Visible(hud->Sprint));
+    EXPECT_FALSE(Visible(hud->Pass));
+    EXPECT_TRUE(Visible(hud->HandPointerOnSprintButton));
+    EXPECT_NE(hud->tutorialHint->text.find("Shift"), std::string::npos);
+    checkScreen();
+
+    // Shift first, then the arrow: the sprint starts once he is up to speed.
+    ASSERT_GE(RunUntil([&] { return hud->sprintCounter <= 0.0f; }, 8.0f), 0.0);
+    GameObject* me = ball->inputPlayer;
+    ASSERT_NE(me, nullptr);
+    // On the ball in midfield, as the sprint step wants.
+    me->transform().setPosition(Vec3(0.0f, 0.0f, 15.0f));
+    ball->owner = me;
+    // (A short run: the kick button follows 3 s after the sprint with the ball began,
+    // whether he still runs or not, and a long one would end in touch.)
+    script().HoldKey(Key::LeftShift, script().FromNow(120));
+    script().HoldKey(Key::Up, Span::Frames(script().frame() + 20, 80));
+    ASSERT_GE(RunUntil([&] { return hud->isSprintButtonPressed; }, 3.0f), 0.0);
+    // 3 s later the shot's dialog; the kick button comes while he sprints with the ball.
+    ASSERT_GE(RunUntil([&] { return DialogUp(); }, 4.0f), 0.0);
+    EXPECT_EQ(hud->TutorialDialogText->text, " Press and Hold Kick Button to Shoot ");
+    EXPECT_NE(hud->tutorialDialogHint->text.find("X"), std::string::npos);
+    checkScreen();
+    kb.confirm(*this);
+    ASSERT_GE(RunUntil([&] { return Visible(hud->Kick); }, 4.0f), 0.0);
+    checkScreen();
+    EXPECT_EQ(hud->tutorialHint->text, ControlPrompts::Hint(Action::Shoot, InputDevice::Keyboard));
+
+    // The shot; the completion dialogs close with Enter too.
+    ASSERT_EQ(core->state, InGameState::PLAYING);
+    me = ball->inputPlayer;
+    ball->owner = me;
+    ball->transform().setPosition(me->transform().position() + me->transform().forward() +
+                                  Vec3(0.0f, 0.11f, 0.0f));
+    t.Frames(2);
+    script().HoldKey(Key::X, script().FromNow(20));
+    ASSERT_GE(RunUntil([&] { return DialogUp(); }, 5.0f), 0.0);
+    EXPECT_EQ(hud->TutorialDialogText->text, "Great! You Complete your Training. ");
+    kb.confirm(*this);
+    ASSERT_GE(RunUntil([&] { return DialogUp(); }, 3.0f), 0.0);
+    EXPECT_EQ(hud->TutorialDialogText->text, "Good Luck for the Match. ");
+    kb.confirm(*this);
+    ASSERT_GE(RunUntil([&] { return !GameConstants::TutorialOnHai; }, 3.0f), 0.0);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// After conceding the user's side kicks off: a prompt names what to press and stays until
+// the kick-off is taken.
+TEST_F(TutorialMatch, TheUsersKickOffIsPromptedUntilItIsTaken) {
+    LoadQuickMatch();
+    hud = Tagged("HudButtonListener")->GetComponent<HudButtonListener>();
+    EXPECT_FALSE(Visible(hud->kickOffPrompt));
+    // The opponents score into the user's goal.
+    if (core->goalKeeperOwnScript) core->goalKeeperOwnScript->gameObject()->SetActive(false);
+    PutBall(Vec3(0.0f, 0.5f, PitchGeometry::kGoalLineMaxZ - 1.0f), Vec3(0.0f, 0.0f, 12.0f));
+    ASSERT_GE(RunUntil([&] { return core->score_visiting == 1; }, 2.0f), 0.0);
+    ASSERT_GE(RunUntil([&] { return core->state == InGameState::PREPARE_TO_KICK_OFF; }, 15.0f),
+              0.0);
+    ASSERT_GE(RunUntil([&] { return Visible(hud->kickOffPrompt); }, 2.0f), 0.0);
+    EXPECT_EQ(hud->kickOffPrompt->text, "Press Z to kick off");
+    t.Seconds(5.0f);  // however long it waits, the prompt stays
+    EXPECT_EQ(core->state, InGameState::PREPARE_TO_KICK_OFF);
+    EXPECT_TRUE(Visible(hud->kickOffPrompt));
+    // A gamepad player is told the gamepad's button.
+    script().SetGamepadAxis(GamepadAxis::LeftX, 1.0f, script().FromNow(3));
+    t.Frames(4);
+    EXPECT_EQ(hud->kickOffPrompt->text, "Press A to kick off");
+    script().HoldGamepadButton(GamepadButton::A, script().FromNow(3));
+    ASSERT_GE(RunUntil([&] { return core->state != InGameState::PREPARE_TO_KICK_OFF; }, 1.0f),
+              0.0);
+    t.Frames(2);
+    EXPECT_FALSE(Visible(hud->kickOffPrompt));
+}
+
+}  // namespace
+}  // namespace tl::test

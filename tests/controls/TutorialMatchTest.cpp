@@ -64,6 +64,17 @@ protected:
 
     InputScript& script() { return input.script(); }
 
+    // Steps frames until `done` or `seconds` of real time (the tutorial's dialogs stop game
+    // time, so a wait in game time could last for ever); the seconds it took, or -1.
+    double RunUntil(const std::function<bool()>& done, float seconds) {
+        const int frames = static_cast<int>(seconds / kFrame) + 1;
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return i * kFrame;
+            t.Frames(1);
+        }
+        return done() ? seconds : -1.0;
+    }
+
     HudButtonListener* hud = nullptr;
 };
 
@@ -258,6 +269,27 @@ TEST_F(TutorialMatch, AKeyboardPlayerFinishesTheTutorial) {
     kb.confirm(*this);
     ASSERT_GE(RunUntil([&] { return !GameConstants::TutorialOnHai; }, 3.0f), 0.0);
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// Sprint held first and the arrow after: the sprint starts as soon as the footballer is up
+// to running speed (the press alone, at a standstill, did nothing before).
+TEST_F(TutorialMatch, SprintHeldBeforeTheRunStartsOnceHeRuns) {
+    LoadQuickMatch();
+    hud = Tagged("HudButtonListener")->GetComponent<HudButtonListener>();
+    ASSERT_GE(RunUntil([&] { return hud->sprintCounter <= 0.0f; }, 8.0f), 0.0);  // meter full
+    ASSERT_GE(RunUntil([&] { return ball->inputPlayer != nullptr; }, 1.0f), 0.0);
+    Player* me = ball->inputPlayer->GetComponent<Player>();
+    script().HoldKey(Key::LeftShift, script().FromNow(150));
+    script().HoldKey(Key::Up, Span::Frames(script().frame() + 30, 120));
+    t.Frames(20);
+    EXPECT_FALSE(hud->isSprintButtonPressed);  // standing: not yet
+    ASSERT_GE(RunUntil([&] { return hud->isSprintButtonPressed; }, 1.5f), 0.0);
+    EXPECT_TRUE(ControllerScript::sprintEnabled);
+    EXPECT_EQ(ball->inputPlayer, me->gameObject());
+    t.Seconds(0.3f);
+    EXPECT_EQ(me->animator->GetFloat("BlendVal"), 2.0f);  // the sprint run
+    // Let go: the sprint ends.
+    ASSERT_GE(RunUntil([&] { return !hud->isSprintButtonPressed; }, 2.0f), 0.0);
 }
 
 // After conceding the user's side kicks off: a prompt names what to press and stays until

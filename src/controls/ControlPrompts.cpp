@@ -29,7 +29,7 @@ std::string ControlPrompts::Hint(Action action, InputDevice device) {
          "Drag the on-screen stick"},
         {Action::Sprint, "Hold Shift while you run with the arrow keys",
          "Hold " + PadOf(B::Sprint) + " while you run with the left stick",
-         "Hold the SPRINT button while you drag the stick"},
+         "Tap the SPRINT button, then drag the stick"},
         {Action::Shoot, "Hold " + KeyOf(B::Shoot) + " to charge the shot, let go to shoot",
          "Hold " + PadOf(B::Shoot) + " to charge the shot, let go to shoot",
          "Hold the SHOOT button to charge the shot, let go to shoot"},

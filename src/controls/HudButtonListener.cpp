@@ -2,6 +2,7 @@
 // and the shot-power gauge.
 #include "controls/HudButtonListener.h"
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
@@ -92,6 +93,7 @@ void HudButtonListener::OnDestroy() {
 
 void HudButtonListener::OnDisable() {
     sprintHeld_ = false;
+    sprintArmedFor_ = 0.0f;
     // A control held when the controls go away must not stay pressed on the ball.
     if (screenPassHeld_ || keyPassHeld_) {
         screenPassHeld_ = keyPassHeld_ = false;
@@ -109,7 +111,13 @@ void HudButtonListener::Update() {
     WatchPowerKickOffer();
     if (!sphere) sphere = Ball::share;
     ReadDesktopButtons(CloseTutorialDialogByKeys());
-    if (sprintHeld_ && !isSprintButtonPressed) TryStartSprint();
+    sprintArmedFor_ = std::max(0.0f, sprintArmedFor_ - Time::deltaTime());
+    if (!isSprintButtonPressed && (sprintHeld_ || sprintArmedFor_ > 0.0f)) TryStartSprint();
+    if (screenSprint_ && isSprintButtonPressed && sphere && sphere->fHorizontal == 0.0f &&
+        sphere->fVertical == 0.0f) {
+        isSprintButtonPressed = false;  // the stick let go: the screen's sprint is over
+    }
+    if (!isSprintButtonPressed) screenSprint_ = false;
     UpdateGauges(Time::deltaTime());
 }
 
@@ -179,6 +187,12 @@ void HudButtonListener::ScreenKick(bool down) {
     } else if (!keyKickHeld_) {
         kickButtonReleased();
     }
+}
+
+void HudButtonListener::ScreenSprint() {
+    // Its release ends neither the sprint nor the wait for the run.
+    sprintArmedFor_ = kSprintArmSeconds;
+    TryStartSprint();
 }
 
 void HudButtonListener::UpdateGauges(float dt) {
@@ -283,6 +297,8 @@ void HudButtonListener::TryStartSprint() {
     if (!a || !a->GetBool("moving") || a->GetFloat("BlendVal") != 1.0f) return;
     if (sprintCounter > 0.0f) return;
     isSprintButtonPressed = true;
+    screenSprint_ = !sprintHeld_ && sprintArmedFor_ > 0.0f;
+    sprintArmedFor_ = 0.0f;
     if (GameConstants::TutorialOnHai && !sprintDialogAsked_) {
         sprintDialogAsked_ = true;  // once: a held sprint restarts with every full meter
         Invoke(3.0f, [this] { tutorialDialogPopUp(); });

@@ -121,6 +121,11 @@ public:
     // The on-screen pass and kick buttons' press (true) and release (false).
     void ScreenPass(bool down);
     void ScreenKick(bool down);
+    // The on-screen sprint button's press. One mouse cannot hold it and drag the stick at once, so
+    // a press arms the sprint for kSprintArmSeconds: it starts when the footballer runs and
+    // lasts while he does (or until the meter is empty).
+    void ScreenSprint();
+    static constexpr float kSprintArmSeconds = 3.0f;
 
     // What the tutorial's current step asks the player to do.
     ControlPrompts::Action TutorialAsk() const;
@@ -152,7 +157,9 @@ private:
     Ref<GameObject> powerKickOffer_;      // the open alert dialog
     bool awaitingPowerKickOffer_ = false;
     bool helpPaused_ = false;  // the help set the time scale to 0 and lifts it on closing
-    bool sprintHeld_ = false;  // the sprint control is held (screen, key or pad)
+    bool sprintHeld_ = false;  // the sprint control is held (key or pad)
+    float sprintArmedFor_ = 0.0f;  // seconds a screen press still waits for the run
+    bool screenSprint_ = false;    // the running sprint came from the screen button
     bool sprintDialogAsked_ = false;  // the tutorial's shot dialog follows the first sprint
 };
 

@@ -335,8 +335,7 @@ GameObject* MatchHud::Build(UiRect* controlsParent, Transform* listenerParent, C
     };
     held(pass, &HudButtonListener::ScreenPass);
     held(kick, &HudButtonListener::ScreenKick);
-    sprint->onPress.AddListener(call(&HudButtonListener::sprintButtonPressed));
-    sprint->onRelease.AddListener(call(&HudButtonListener::sprintButtonReleased));
+    sprint->onPress.AddListener(call(&HudButtonListener::ScreenSprint));
     power->onPress.AddListener(call(&HudButtonListener::powerButtonPressed));
     power->onRelease.AddListener(call(&HudButtonListener::powerButtonReleased));
     pause->onClick.AddListener(call(&HudButtonListener::pauseButtonClicked));

@@ -292,6 +292,36 @@ TEST_F(TutorialMatch, SprintHeldBeforeTheRunStartsOnceHeRuns) {
     ASSERT_GE(RunUntil([&] { return !hud->isSprintButtonPressed; }, 2.0f), 0.0);
 }
 
+// With the mouse: a tap on SPRINT, then the stick dragged; he sprints once he runs, for as
+// long as the stick is held (one mouse cannot hold the button and drag the stick at once).
+TEST_F(TutorialMatch, ATapOnSprintThenTheStickSprintsWithTheMouse) {
+    LoadQuickMatch();
+    hud = Tagged("HudButtonListener")->GetComponent<HudButtonListener>();
+    ASSERT_GE(RunUntil([&] { return hud->sprintCounter <= 0.0f; }, 8.0f), 0.0);
+    ASSERT_GE(RunUntil([&] { return ball->inputPlayer != nullptr; }, 1.0f), 0.0);
+    Click(hud->Sprint);
+    EXPECT_FALSE(hud->isSprintButtonPressed);  // standing
+    EXPECT_EQ(Input::lastDevice(), InputDevice::Pointer);
+    const Vec2 centre = ScreenOf(core->joystick);
+    const Vec2 up = centre + Vec2(0.0f, -120.0f);
+    script().DragPointer(centre, up, script().FromNow(10));
+    script().PressPointer(up, Span::Frames(script().frame() + 10, 80));
+    ASSERT_GE(RunUntil([&] { return hud->isSprintButtonPressed; }, 1.5f), 0.0);
+    EXPECT_TRUE(ControllerScript::sprintEnabled);
+    ASSERT_GE(RunUntil([&] { return !hud->isSprintButtonPressed; }, 2.0f), 0.0);
+    EXPECT_EQ(ball->fVertical, 0.0f);  // it ended with the stick let go
+    EXPECT_GT(hud->sprintCounter, 0.0f);
+
+    // A tap long before the run has lapsed.
+    ASSERT_GE(RunUntil([&] { return hud->sprintCounter <= 0.0f; }, 8.0f), 0.0);
+    Click(hud->Sprint);
+    t.Seconds(HudButtonListener::kSprintArmSeconds + 0.5f);
+    script().DragPointer(centre, up, script().FromNow(10));
+    script().PressPointer(up, Span::Frames(script().frame() + 10, 80));
+    t.Seconds(1.2f);
+    EXPECT_FALSE(hud->isSprintButtonPressed);
+}
+
 // After conceding the user's side kicks off: a prompt names what to press and stays until
 // the kick-off is taken.
 TEST_F(TutorialMatch, TheUsersKickOffIsPromptedUntilItIsTaken) {

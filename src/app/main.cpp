@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
         }
         if (opt.autoplay && shotWritten && !reportJson) {
             if (opt.report) {
-                if (!WriteReport(tl::Autopilot::share ? tl::Autopilot::share->report().ToJson()
+                if (!WriteReport(tl::Autopilot::share ? tl::Autopilot::share->reportSoFar().ToJson()
                                                       : std::string("{}"),
                                  opt.report)) {
                     exitCode = 1;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -81,6 +82,15 @@ Vec3 Flat(Vec3 v) {
 
 float FlatDistance(Vec3 a, Vec3 b) {
     return glm::length(Flat(a - b));
+}
+
+// The clock as its label shows it, "60:00".
+std::string ClockLabel() {
+    const ScorerTimeHUD* clock = ScorerTimeHUD::share;
+    char label[16];
+    std::snprintf(label, sizeof label, "%02d:%02d", clock ? clock->minutes : 0,
+                  clock ? clock->seconds : 0);
+    return label;
 }
 
 int GoalMinute() {
@@ -460,11 +470,7 @@ void Autopilot::RecordEnd(bool withStats) {
         report_.scoreUser = core->score_local;
         report_.scoreOpponents = core->score_visiting;
     }
-    if (ScorerTimeHUD* clock = ScorerTimeHUD::share) {
-        char label[16];
-        std::snprintf(label, sizeof label, "%02d:%02d", clock->minutes, clock->seconds);
-        report_.clock = label;
-    }
+    if (ScorerTimeHUD::share) report_.clock = ClockLabel();
     report_.winner = WinnerName(GameConstants::winner);
     if (!withStats) {
         report_.reachedEndScreen = true;
@@ -481,6 +487,19 @@ void Autopilot::RecordEnd(bool withStats) {
     report_.otherTeamAttacks = GameStatsScript::otherTeamAttacks;
     report_.totalOwnPlayerDeaths = GameStatsScript::totalOwnPlayerDeaths;
     report_.totalOpponentDeaths = GameStatsScript::totalOpponentDeaths;
+}
+
+AutopilotReport Autopilot::reportSoFar() const {
+    AutopilotReport r = report_;
+    if (const CoreGame* core = CoreGame::inGame) {
+        r.scoreUser = core->score_local;
+        r.scoreOpponents = core->score_visiting;
+    }
+    if (ScorerTimeHUD::share) r.clock = ClockLabel();
+    r.coinsAfter = GameConstants::getCoins();
+    r.simSeconds = Time::time() - simStart_;
+    r.wallSeconds = WallNow() - wallStart_;
+    return r;
 }
 
 void Autopilot::Finish() {

@@ -35,6 +35,10 @@ std::string ControlPrompts::Hint(Action action, InputDevice device) {
          "Hold the SHOOT button to charge the shot, let go to shoot"},
         {Action::KickOff, "Press " + KeyOf(B::Pass) + " to kick off",
          "Press " + PadOf(B::Pass) + " to kick off", "Tap the PASS button to kick off"},
+        {Action::Corner, "Press " + KeyOf(B::Pass) + " to take the corner",
+         "Press " + PadOf(B::Pass) + " to take the corner", "Tap the CORNER button"},
+        {Action::ThrowIn, "Press " + KeyOf(B::Pass) + " to throw in",
+         "Press " + PadOf(B::Pass) + " to throw in", "Tap the THROW button"},
     };
     for (const Row& row : kRows) {
         if (row.action != action) continue;

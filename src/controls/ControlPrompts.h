@@ -15,7 +15,7 @@ class ControlPrompts {
 public:
     ControlPrompts() = delete;
 
-    enum class Action { None, Pass, Move, Sprint, Shoot, KickOff };
+    enum class Action { None, Pass, Move, Sprint, Shoot, KickOff, Corner, ThrowIn };
 
     // One line, e.g. "Press Z to pass" or "Drag the on-screen stick"; "" for None.
     static std::string Hint(Action action, InputDevice device);

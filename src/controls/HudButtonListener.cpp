@@ -463,18 +463,33 @@ ControlPrompts::Action HudButtonListener::TutorialAsk() const {
     return Action::Pass;
 }
 
-bool HudButtonListener::UserMustKickOff() const {
-    if (!coreGame) return false;
-    if (coreGame->state != InGameState::PREPARE_TO_KICK_OFF &&
-        coreGame->state != InGameState::TRAINING_MODE) {
-        return false;
-    }
-    for (const Player* p : coreGame->playerComponents) {
-        if (p && p->state == Player_State::KICK_OFFER && p->gameObject()->activeInHierarchy()) {
-            return true;
+ControlPrompts::Action HudButtonListener::UserRestart() const {
+    using Action = ControlPrompts::Action;
+    if (!coreGame) return Action::None;
+    switch (coreGame->state) {
+        case InGameState::PREPARE_TO_KICK_OFF:
+        case InGameState::TRAINING_MODE:
+            for (const Player* p : coreGame->playerComponents) {
+                if (p && p->state == Player_State::KICK_OFFER &&
+                    p->gameObject()->activeInHierarchy()) {
+                    return Action::KickOff;
+                }
+            }
+            return Action::None;
+        case InGameState::CORNER_CHASING:
+        case InGameState::THROW_IN_CHASING: {
+            // The user's set pieces wait for the press; training takes them by itself.
+            const GameObject* taker = coreGame->candidateToThrowIn;
+            if (!taker || !taker->CompareTag("PlayerTeam1") ||
+                GameModeManager::mode == GameMode::TRAINING) {
+                return Action::None;
+            }
+            return coreGame->state == InGameState::CORNER_CHASING ? Action::Corner
+                                                                   : Action::ThrowIn;
         }
+        default:
+            return Action::None;
     }
-    return false;
 }
 
 void HudButtonListener::UpdatePrompts() {
@@ -495,8 +510,9 @@ void HudButtonListener::UpdatePrompts() {
     put(tutorialDialogOk, ControlPrompts::Confirm(device), true);
     // The tutorial's first caption already says how the match starts.
     const bool tutorialStart = StartTutorialText && StartTutorialText->gameObject()->activeSelf();
-    put(kickOffPrompt, ControlPrompts::Hint(ControlPrompts::Action::KickOff, device),
-        UserMustKickOff() && !tutorialStart && !dialogUp);
+    const ControlPrompts::Action restart = UserRestart();
+    put(restartPrompt, ControlPrompts::Hint(restart, device),
+        restart != ControlPrompts::Action::None && !tutorialStart && !dialogUp);
 }
 
 // ---- notices and help -------------------------------------------------------------------

@@ -70,7 +70,7 @@ public:
     UiText* tutorialHint = nullptr;          // under the caption
     UiText* tutorialDialogHint = nullptr;    // in the dialog, over its OK
     UiText* tutorialDialogOk = nullptr;      // the OK button's caption
-    UiText* kickOffPrompt = nullptr;         // while the user's side must kick off
+    UiText* restartPrompt = nullptr;         // while a restart waits for the user's press
     bool replayHasPlayed = false;  // not used by play
 
     // ---- button handlers ----------------------------------------------------------------
@@ -129,8 +129,9 @@ public:
 
     // What the tutorial's current step asks the player to do.
     ControlPrompts::Action TutorialAsk() const;
-    // The user's kick-off taker waits for the pass control.
-    bool UserMustKickOff() const;
+    // The restart (kick-off, corner, throw-in) that waits for the user's pass control now,
+    // or None.
+    ControlPrompts::Action UserRestart() const;
 
 private:
     void ReadDesktopButtons(bool passTaken);

@@ -243,11 +243,12 @@ GameObject* MatchHud::Build(UiRect* controlsParent, Transform* listenerParent, C
     captionHint->color = glm::vec4(1.0f, 0.92f, 0.35f, 1.0f);
     captionHint->gameObject()->SetActive(false);
 
-    // The kick-off the user's side has to take: what to press, until it is taken.
-    UiText* kickOffPrompt = Label(controls, "KickOffPrompt", glm::vec2(0.5f, 0.0f),
+    // A kick-off, corner or throw-in the user's side has to take: what to press, until it
+    // is taken.
+    UiText* restartPrompt = Label(controls, "RestartPrompt", glm::vec2(0.5f, 0.0f),
                                   glm::vec2(0.0f, 250.0f), glm::vec2(680.0f, 50.0f), 34.0f, "");
-    kickOffPrompt->color = glm::vec4(1.0f, 0.92f, 0.35f, 1.0f);
-    kickOffPrompt->gameObject()->SetActive(false);
+    restartPrompt->color = glm::vec4(1.0f, 0.92f, 0.35f, 1.0f);
+    restartPrompt->gameObject()->SetActive(false);
 
     GameObject* handPass = HandPointer(pass, "HandPointerOnPassButton", 100.0f);
     GameObject* handKick = HandPointer(kick, "HandPointerOnKickButton", 125.0f);
@@ -310,7 +311,7 @@ GameObject* MatchHud::Build(UiRect* controlsParent, Transform* listenerParent, C
     hbl->tutorialHint = captionHint;
     hbl->tutorialDialogHint = dialogHint;
     hbl->tutorialDialogOk = okCaption;
-    hbl->kickOffPrompt = kickOffPrompt;
+    hbl->restartPrompt = restartPrompt;
     hbl->helpOverlay = help->gameObject();
     if (GameObject* bar = GameObject::FindIncludingInactive("ScorerBarAndTime")) {
         hbl->ScorerBarAndTime = bar;

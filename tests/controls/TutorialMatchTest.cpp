@@ -327,27 +327,62 @@ TEST_F(TutorialMatch, ATapOnSprintThenTheStickSprintsWithTheMouse) {
 TEST_F(TutorialMatch, TheUsersKickOffIsPromptedUntilItIsTaken) {
     LoadQuickMatch();
     hud = Tagged("HudButtonListener")->GetComponent<HudButtonListener>();
-    EXPECT_FALSE(Visible(hud->kickOffPrompt));
+    EXPECT_FALSE(Visible(hud->restartPrompt));
     // The opponents score into the user's goal.
     if (core->goalKeeperOwnScript) core->goalKeeperOwnScript->gameObject()->SetActive(false);
     PutBall(Vec3(0.0f, 0.5f, PitchGeometry::kGoalLineMaxZ - 1.0f), Vec3(0.0f, 0.0f, 12.0f));
     ASSERT_GE(RunUntil([&] { return core->score_visiting == 1; }, 2.0f), 0.0);
     ASSERT_GE(RunUntil([&] { return core->state == InGameState::PREPARE_TO_KICK_OFF; }, 15.0f),
               0.0);
-    ASSERT_GE(RunUntil([&] { return Visible(hud->kickOffPrompt); }, 2.0f), 0.0);
-    EXPECT_EQ(hud->kickOffPrompt->text, "Press Z to kick off");
+    ASSERT_GE(RunUntil([&] { return Visible(hud->restartPrompt); }, 2.0f), 0.0);
+    EXPECT_EQ(hud->restartPrompt->text, "Press Z to kick off");
     t.Seconds(5.0f);  // however long it waits, the prompt stays
     EXPECT_EQ(core->state, InGameState::PREPARE_TO_KICK_OFF);
-    EXPECT_TRUE(Visible(hud->kickOffPrompt));
+    EXPECT_TRUE(Visible(hud->restartPrompt));
     // A gamepad player is told the gamepad's button.
     script().SetGamepadAxis(GamepadAxis::LeftX, 1.0f, script().FromNow(3));
     t.Frames(4);
-    EXPECT_EQ(hud->kickOffPrompt->text, "Press A to kick off");
+    EXPECT_EQ(hud->restartPrompt->text, "Press A to kick off");
     script().HoldGamepadButton(GamepadButton::A, script().FromNow(3));
     ASSERT_GE(RunUntil([&] { return core->state != InGameState::PREPARE_TO_KICK_OFF; }, 1.0f),
               0.0);
     t.Frames(2);
-    EXPECT_FALSE(Visible(hud->kickOffPrompt));
+    EXPECT_FALSE(Visible(hud->restartPrompt));
+}
+
+// The user's corners and throw-ins wait for the pass control too: the same prompt says so.
+TEST_F(TutorialMatch, TheUsersSetPiecesArePromptedUntilTaken) {
+    using G = PitchGeometry;
+    struct Case {
+        const char* name;
+        Vec3 at, velocity;
+        InGameState waits;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"corner", Vec3(12.0f, 0.11f, G::kGoalLineMinZ + 0.4f), Vec3(0, 0, -8),
+         InGameState::CORNER_CHASING, "Press Z to take the corner"},
+        {"throw-in", Vec3(G::kTouchLineMaxX - 0.4f, 0.11f, 10.0f), Vec3(8, 0, 0),
+         InGameState::THROW_IN_CHASING, "Press Z to throw in"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadQuickMatch();
+        hud = Tagged("HudButtonListener")->GetComponent<HudButtonListener>();
+        core->timeToChangeState = 0.0f;
+        PutBall(c.at, c.velocity);
+        core->lastTouched = OpponentPlayer(4)->gameObject();  // out off an opponent
+        ASSERT_GE(RunUntil([&] { return core->state == c.waits; }, 4.0f), 0.0);
+        t.Seconds(3.0f);
+        ASSERT_EQ(core->state, c.waits);
+        EXPECT_TRUE(Visible(hud->restartPrompt));
+        EXPECT_EQ(hud->restartPrompt->text, c.prompt);
+        script().HoldKey(Key::Z, script().FromNow(3));
+        ASSERT_GE(RunUntil([&] { return core->state != c.waits; }, 1.0f), 0.0);
+        t.Frames(2);
+        EXPECT_FALSE(Visible(hud->restartPrompt));
+        ResetHolders();
+    }
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ void HudButtonListener::LateUpdate() {
 }
 
 bool HudButtonListener::CloseTutorialDialogByKeys() {
-    if (!TutorialDialog || !TutorialDialog->activeSelf()) return false;
+    // Under the help the dialog waits: closing it would start play beneath the help.
+    if (!TutorialDialog || !TutorialDialog->activeSelf() || helpShown()) return false;
     if (Input::GetKeyDown(Key::Enter)) {
         TutorialDialogDisable();
         return false;

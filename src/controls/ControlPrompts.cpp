@@ -23,8 +23,8 @@ std::string ControlPrompts::Hint(Action action, InputDevice device) {
         std::string keyboard, gamepad, pointer;  // in InputDevice order
     };
     static const Row kRows[] = {
-        {Action::Pass, "Press " + KeyOf(B::Pass) + " to pass", "Press " + PadOf(B::Pass) + " to pass",
-         "Tap the PASS button"},
+        {Action::Pass, "Press " + KeyOf(B::Pass) + " to pass",
+         "Press " + PadOf(B::Pass) + " to pass", "Tap the PASS button"},
         {Action::Move, "Move with the arrow keys or W A S D", "Move with the left stick",
          "Drag the on-screen stick"},
         {Action::Sprint, "Hold Shift while you run with the arrow keys",

@@ -297,8 +297,12 @@ void HudButtonListener::TryStartSprint() {
     // Only a running footballer (not walking, not already sprinting) with a full meter.
     if (!a || !a->GetBool("moving") || a->GetFloat("BlendVal") != 1.0f) return;
     if (sprintCounter > 0.0f) return;
+    // The screen's armed sprint is for a run the player steers: it lasts while the stick
+    // does, so it waits for the stick too.
+    const bool fromScreen = !sprintHeld_ && sprintArmedFor_ > 0.0f;
+    if (fromScreen && sphere->fHorizontal == 0.0f && sphere->fVertical == 0.0f) return;
     isSprintButtonPressed = true;
-    screenSprint_ = !sprintHeld_ && sprintArmedFor_ > 0.0f;
+    screenSprint_ = fromScreen;
     sprintArmedFor_ = 0.0f;
     if (GameConstants::TutorialOnHai && !sprintDialogAsked_) {
         sprintDialogAsked_ = true;  // once: a held sprint restarts with every full meter

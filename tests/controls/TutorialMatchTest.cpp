@@ -43,6 +43,15 @@ protected:
         // The script's pointer is in window pixels; the UI lays out in screen pixels.
         return go->GetComponent<UiRect>()->ScreenCenter() * (input.windowSize() / ui.screenSize());
     }
+    // The on-screen stick dragged up and held, from the next frame.
+    void DragStickUp(float seconds) {
+        const Vec2 centre = ScreenOf(core->joystick);
+        const Vec2 up = centre + Vec2(0.0f, -120.0f);
+        script().DragPointer(centre, up, script().FromNow(10));
+        script().PressPointer(
+            up, Span::Frames(script().frame() + 10, static_cast<long>(seconds * 60.0f)));
+    }
+
     // The mouse, through the input service as a player's mouse comes in.
     void Click(GameObject* go) {
         ASSERT_TRUE(Visible(go)) << go->name();
@@ -57,6 +66,13 @@ protected:
         std::function<void(TutorialMatch&)> confirm;  // the dialog's OK
         std::function<void(TutorialMatch&)> pass;
         std::function<void(TutorialMatch&, float)> moveUp;  // for `seconds`, from now
+        std::function<void(TutorialMatch&)> sprintRun;      // sprint, then run about 2 s
+        std::function<void(TutorialMatch&)> shoot;          // hold the shot, then let go
+        const char* ok;                                     // the OK caption it is shown
+        // Words the hints must hold: the pass, sprint and shot controls by their names.
+        const char* passWord;
+        const char* sprintWord;
+        const char* shootWord;
     };
     static const Device& Keyboard();
     static const Device& Gamepad();
@@ -80,7 +96,8 @@ protected:
 
 const TutorialMatch::Device& TutorialMatch::Keyboard() {
     static const Device d{
-        "keyboard", InputDevice::Keyboard,
+        "keyboard",
+        InputDevice::Keyboard,
         [](TutorialMatch& m) {
             m.script().HoldKey(Key::Enter, m.script().FromNow(2));
             m.t.Frames(4);
@@ -91,13 +108,24 @@ const TutorialMatch::Device& TutorialMatch::Keyboard() {
         },
         [](TutorialMatch& m, float seconds) {
             m.script().HoldKey(Key::Up, m.script().FromNow(static_cast<long>(seconds * 60.0f)));
-        }};
+        },
+        [](TutorialMatch& m) {
+            // Shift first, then the arrow: the sprint starts once he is up to speed.
+            m.script().HoldKey(Key::LeftShift, m.script().FromNow(170));
+            m.script().HoldKey(Key::Up, Span::Frames(m.script().frame() + 20, 130));
+        },
+        [](TutorialMatch& m) { m.script().HoldKey(Key::X, m.script().FromNow(20)); },
+        "OK  (Enter)",
+        "Z",
+        "Shift",
+        "X"};
     return d;
 }
 
 const TutorialMatch::Device& TutorialMatch::Gamepad() {
     static const Device d{
-        "gamepad", InputDevice::Gamepad,
+        "gamepad",
+        InputDevice::Gamepad,
         [](TutorialMatch& m) {
             m.script().HoldGamepadButton(GamepadButton::A, m.script().FromNow(2));
             m.t.Frames(4);
@@ -109,25 +137,43 @@ const TutorialMatch::Device& TutorialMatch::Gamepad() {
         [](TutorialMatch& m, float seconds) {
             m.script().SetGamepadAxis(GamepadAxis::LeftY, -1.0f,
                                       m.script().FromNow(static_cast<long>(seconds * 60.0f)));
-        }};
+        },
+        [](TutorialMatch& m) {
+            m.script().HoldGamepadButton(GamepadButton::RightShoulder, m.script().FromNow(170));
+            m.script().SetGamepadAxis(GamepadAxis::LeftY, -1.0f,
+                                      Span::Frames(m.script().frame() + 20, 130));
+        },
+        [](TutorialMatch& m) {
+            m.script().HoldGamepadButton(GamepadButton::B, m.script().FromNow(20));
+        },
+        "OK  (A)",
+        "A",
+        "RB",
+        "B"};
     return d;
 }
 
 const TutorialMatch::Device& TutorialMatch::Mouse() {
-    static const Device d{
-        "mouse", InputDevice::Pointer,
-        [](TutorialMatch& m) {
-            GameObject* ok = GameObject::FindIncludingInactive("OkButton");
-            m.Click(ok);
-        },
-        [](TutorialMatch& m) { m.Click(m.hud->Pass); },
-        [](TutorialMatch& m, float seconds) {
-            const Vec2 centre = m.ScreenOf(m.core->joystick);
-            const Vec2 up = centre + Vec2(0.0f, -120.0f);
-            m.script().DragPointer(centre, up, m.script().FromNow(10));
-            m.script().PressPointer(up, Span::Frames(m.script().frame() + 10,
-                                                     static_cast<long>(seconds * 60.0f)));
-        }};
+    static const Device d{"mouse",
+                          InputDevice::Pointer,
+                          [](TutorialMatch& m) {
+                              GameObject* ok = GameObject::FindIncludingInactive("OkButton");
+                              m.Click(ok);
+                          },
+                          [](TutorialMatch& m) { m.Click(m.hud->Pass); },
+                          [](TutorialMatch& m, float seconds) { m.DragStickUp(seconds); },
+                          [](TutorialMatch& m) {
+                              m.Click(m.hud->Sprint);  // a tap, then the stick
+                              m.DragStickUp(130.0f / 60.0f);
+                          },
+                          [](TutorialMatch& m) {
+                              m.script().PressPointer(m.ScreenOf(m.hud->Kick),
+                                                      m.script().FromNow(20));
+                          },
+                          "OK",
+                          "PASS",
+                          "SPRINT",
+                          "SHOOT"};
     return d;
 }
 
@@ -169,7 +215,8 @@ TEST_F(TutorialMatch, TheJoystickStepRunsForEveryDevice) {
         d->pass(*this);
         EXPECT_EQ(hud->passCount, 2);
         ASSERT_GE(RunUntil([&] { return DialogUp(); }, 1.0f), 0.0);
-        EXPECT_EQ(hud->TutorialDialogText->text, "Great! Do two more passes to train your skills. ");
+        EXPECT_EQ(hud->TutorialDialogText->text,
+                  "Great! Do two more passes to train your skills. ");
         EXPECT_EQ(hud->tutorialDialogHint->text, ControlPrompts::Hint(Action::Pass, d->kind));
         d->confirm(*this);
         EXPECT_FALSE(DialogUp());
@@ -178,97 +225,104 @@ TEST_F(TutorialMatch, TheJoystickStepRunsForEveryDevice) {
     }
 }
 
-// A keyboard player goes through the whole tutorial: Enter closes every dialog, the texts
-// name the keys, Shift held before the arrow starts the sprint once the footballer runs,
-// no arrow points at a hidden button and no caption shows under a dialog.
-TEST_F(TutorialMatch, AKeyboardPlayerFinishesTheTutorial) {
-    LoadTutorial();
-    const Device& kb = Keyboard();
-    auto checkScreen = [&] {
-        // Arrows only over buttons that are there; captions never under the dialog.
-        for (auto [pointer, button] : {std::pair{hud->HandPointerOnPassButton, hud->Pass},
-                                       std::pair{hud->HandPointerOnKickButton, hud->Kick},
-                                       std::pair{hud->HandPointerOnSprintButton, hud->Sprint}}) {
-            if (Visible(pointer)) EXPECT_TRUE(Visible(button)) << pointer->name();
-        }
-        if (DialogUp()) {
-            EXPECT_FALSE(Visible(hud->ShootButtonInstruction));
-            EXPECT_FALSE(Visible(hud->StartTutorialText));
-        }
-    };
-    ASSERT_TRUE(DialogUp());
-    EXPECT_NE(hud->tutorialDialogHint->text.find("Z"), std::string::npos);
-    EXPECT_EQ(hud->tutorialDialogOk->text, "OK  (Enter)");
-    checkScreen();
-    kb.confirm(*this);  // Enter closes even the first dialog
-    EXPECT_FALSE(DialogUp());
-    EXPECT_TRUE(Visible(hud->StartTutorialText));
-    EXPECT_EQ(hud->tutorialHint->text, "Press Z to pass");
-
-    kb.pass(*this);
-    ASSERT_GE(RunUntil([&] { return DialogUp(); }, 1.0f), 0.0);
-    checkScreen();
-    kb.confirm(*this);
-    kb.pass(*this);  // during the joystick step a pass is not the step
-    EXPECT_EQ(hud->passCount, 1);
-    kb.moveUp(*this, 4.0f);
-    ASSERT_GE(RunUntil([&] { return Visible(hud->Pass); }, 4.0f), 0.0);
-    checkScreen();
-    t.Seconds(1.0f);
-
-    for (int press = 2; press <= 4; ++press) {
-        SCOPED_TRACE(press);
-        kb.pass(*this);
-        t.Seconds(0.3f);
+// A player goes through the whole tutorial with each device: its confirm closes every
+// dialog (Enter on the keyboard), the texts name its keys or buttons, the sprint works
+// when pressed before the run, no arrow points at a hidden button and no caption shows
+// under a dialog.
+TEST_F(TutorialMatch, EachDeviceFinishesTheTutorial) {
+    for (const Device* device : {&Keyboard(), &Gamepad(), &Mouse()}) {
+        SCOPED_TRACE(device->name);
+        const Device& kb = *device;
+        LoadTutorial();
+        auto checkScreen = [&] {
+            // Arrows only over buttons that are there; captions never under the dialog.
+            for (auto [pointer, button] :
+                 {std::pair{hud->HandPointerOnPassButton, hud->Pass},
+                  std::pair{hud->HandPointerOnKickButton, hud->Kick},
+                  std::pair{hud->HandPointerOnSprintButton, hud->Sprint}}) {
+                if (Visible(pointer)) EXPECT_TRUE(Visible(button)) << pointer->name();
+            }
+            if (DialogUp()) {
+                EXPECT_FALSE(Visible(hud->ShootButtonInstruction));
+                EXPECT_FALSE(Visible(hud->StartTutorialText));
+            }
+        };
+        ASSERT_TRUE(DialogUp());
         checkScreen();
-        if (DialogUp()) kb.confirm(*this);
+        if (kb.kind != InputDevice::Gamepad) {  // the pad's A would be the first pass here
+            kb.confirm(*this);                  // even the first dialog, over running play
+            EXPECT_FALSE(DialogUp());
+            EXPECT_TRUE(Visible(hud->StartTutorialText));
+            EXPECT_NE(hud->tutorialHint->text.find(kb.passWord), std::string::npos);
+            EXPECT_EQ(hud->passCount, 0);
+        }
+
+        kb.pass(*this);
+        EXPECT_EQ(hud->passCount, 1);
+        EXPECT_EQ(hud->tutorialDialogOk->text, kb.ok);
+        ASSERT_GE(RunUntil([&] { return DialogUp(); }, 1.0f), 0.0);
+        checkScreen();
+        kb.confirm(*this);
+        if (kb.kind != InputDevice::Pointer) kb.pass(*this);  // the button is away; keys are not
+        EXPECT_EQ(hud->passCount, 1);  // during the joystick step a pass is not the step
+        kb.moveUp(*this, 4.0f);
+        ASSERT_GE(RunUntil([&] { return Visible(hud->Pass); }, 4.0f), 0.0);
+        checkScreen();
         t.Seconds(1.0f);
+
+        for (int press = 2; press <= 4; ++press) {
+            SCOPED_TRACE(press);
+            kb.pass(*this);
+            t.Seconds(0.3f);
+            checkScreen();
+            if (DialogUp()) kb.confirm(*this);
+            t.Seconds(1.0f);
+        }
+        EXPECT_EQ(hud->passCount, 5);
+        ASSERT_TRUE(Visible(hud->Sprint));
+        EXPECT_FALSE(Visible(hud->Pass));
+        EXPECT_TRUE(Visible(hud->HandPointerOnSprintButton));
+        EXPECT_NE(hud->tutorialHint->text.find(kb.sprintWord), std::string::npos);
+        checkScreen();
+
+        ASSERT_GE(RunUntil([&] { return hud->sprintCounter <= 0.0f; }, 8.0f), 0.0);
+        GameObject* me = ball->inputPlayer;
+        ASSERT_NE(me, nullptr);
+        // On the ball in midfield, as the sprint step wants.
+        me->transform().setPosition(Vec3(0.0f, 0.0f, 15.0f));
+        ball->owner = me;
+        // (A short run: the kick button follows 3 s after the sprint with the ball began,
+        // whether he still runs or not, and a long one would end in touch.)
+        kb.sprintRun(*this);
+        ASSERT_GE(RunUntil([&] { return hud->isSprintButtonPressed; }, 3.0f), 0.0);
+        // 3 s later the shot's dialog; the kick button comes while he sprints with the ball.
+        ASSERT_GE(RunUntil([&] { return DialogUp(); }, 4.0f), 0.0);
+        EXPECT_EQ(hud->TutorialDialogText->text, " Press and Hold Kick Button to Shoot ");
+        EXPECT_NE(hud->tutorialDialogHint->text.find(kb.shootWord), std::string::npos);
+        checkScreen();
+        kb.confirm(*this);
+        ASSERT_GE(RunUntil([&] { return Visible(hud->Kick); }, 4.0f), 0.0);
+        checkScreen();
+        EXPECT_EQ(hud->tutorialHint->text, ControlPrompts::Hint(Action::Shoot, kb.kind));
+
+        // The shot; the completion dialogs close the same way.
+        ASSERT_EQ(core->state, InGameState::PLAYING);
+        me = ball->inputPlayer;
+        ball->owner = me;
+        ball->transform().setPosition(me->transform().position() + me->transform().forward() +
+                                      Vec3(0.0f, 0.11f, 0.0f));
+        t.Frames(2);
+        kb.shoot(*this);
+        ASSERT_GE(RunUntil([&] { return DialogUp(); }, 5.0f), 0.0);
+        EXPECT_EQ(hud->TutorialDialogText->text, "Great! You Complete your Training. ");
+        kb.confirm(*this);
+        ASSERT_GE(RunUntil([&] { return DialogUp(); }, 3.0f), 0.0);
+        EXPECT_EQ(hud->TutorialDialogText->text, "Good Luck for the Match. ");
+        kb.confirm(*this);
+        ASSERT_GE(RunUntil([&] { return !GameConstants::TutorialOnHai; }, 3.0f), 0.0);
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        ResetHolders();
     }
-    EXPECT_EQ(hud->passCount, 5);
-    ASSERT_TRUE(Visible(hud->Sprint));
-    EXPECT_FALSE(Visible(hud->Pass));
-    EXPECT_TRUE(Visible(hud->HandPointerOnSprintButton));
-    EXPECT_NE(hud->tutorialHint->text.find("Shift"), std::string::npos);
-    checkScreen();
-
-    // Shift first, then the arrow: the sprint starts once he is up to speed.
-    ASSERT_GE(RunUntil([&] { return hud->sprintCounter <= 0.0f; }, 8.0f), 0.0);
-    GameObject* me = ball->inputPlayer;
-    ASSERT_NE(me, nullptr);
-    // On the ball in midfield, as the sprint step wants.
-    me->transform().setPosition(Vec3(0.0f, 0.0f, 15.0f));
-    ball->owner = me;
-    // (A short run: the kick button follows 3 s after the sprint with the ball began,
-    // whether he still runs or not, and a long one would end in touch.)
-    script().HoldKey(Key::LeftShift, script().FromNow(120));
-    script().HoldKey(Key::Up, Span::Frames(script().frame() + 20, 80));
-    ASSERT_GE(RunUntil([&] { return hud->isSprintButtonPressed; }, 3.0f), 0.0);
-    // 3 s later the shot's dialog; the kick button comes while he sprints with the ball.
-    ASSERT_GE(RunUntil([&] { return DialogUp(); }, 4.0f), 0.0);
-    EXPECT_EQ(hud->TutorialDialogText->text, " Press and Hold Kick Button to Shoot ");
-    EXPECT_NE(hud->tutorialDialogHint->text.find("X"), std::string::npos);
-    checkScreen();
-    kb.confirm(*this);
-    ASSERT_GE(RunUntil([&] { return Visible(hud->Kick); }, 4.0f), 0.0);
-    checkScreen();
-    EXPECT_EQ(hud->tutorialHint->text, ControlPrompts::Hint(Action::Shoot, InputDevice::Keyboard));
-
-    // The shot; the completion dialogs close with Enter too.
-    ASSERT_EQ(core->state, InGameState::PLAYING);
-    me = ball->inputPlayer;
-    ball->owner = me;
-    ball->transform().setPosition(me->transform().position() + me->transform().forward() +
-                                  Vec3(0.0f, 0.11f, 0.0f));
-    t.Frames(2);
-    script().HoldKey(Key::X, script().FromNow(20));
-    ASSERT_GE(RunUntil([&] { return DialogUp(); }, 5.0f), 0.0);
-    EXPECT_EQ(hud->TutorialDialogText->text, "Great! You Complete your Training. ");
-    kb.confirm(*this);
-    ASSERT_GE(RunUntil([&] { return DialogUp(); }, 3.0f), 0.0);
-    EXPECT_EQ(hud->TutorialDialogText->text, "Good Luck for the Match. ");
-    kb.confirm(*this);
-    ASSERT_GE(RunUntil([&] { return !GameConstants::TutorialOnHai; }, 3.0f), 0.0);
-    EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 // Sprint held first and the arrow after: the sprint starts as soon as the footballer is up
@@ -344,8 +398,7 @@ TEST_F(TutorialMatch, TheUsersKickOffIsPromptedUntilItIsTaken) {
     t.Frames(4);
     EXPECT_EQ(hud->restartPrompt->text, "Press A to kick off");
     script().HoldGamepadButton(GamepadButton::A, script().FromNow(3));
-    ASSERT_GE(RunUntil([&] { return core->state != InGameState::PREPARE_TO_KICK_OFF; }, 1.0f),
-              0.0);
+    ASSERT_GE(RunUntil([&] { return core->state != InGameState::PREPARE_TO_KICK_OFF; }, 1.0f), 0.0);
     t.Frames(2);
     EXPECT_FALSE(Visible(hud->restartPrompt));
 }

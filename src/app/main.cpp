@@ -206,13 +206,24 @@ int main(int argc, char** argv) {
             runtime.RunFrame(dt);
             if (runtime.quitRequested() || gStopSignal) break;
         }
-        if (screenshot && opt.screenshot && !screenshot->requestWritten()) {
+        // The screenshot ends the run once it is written, demo match or not: that run did
+        // what was asked even though the match is left unfinished.
+        const bool shotWritten = screenshot && opt.screenshot && screenshot->requestWritten();
+        if (screenshot && opt.screenshot && !shotWritten) {
             std::fprintf(stderr, "touchline: --screenshot: %s was not written%s\n",
                          opt.screenshot->c_str(),
                          screenshot->requestFailed() ? "" : " (the run ended first)");
             exitCode = 1;
         }
-        if (opt.autoplay) {
+        if (opt.autoplay && shotWritten && !reportJson) {
+            if (opt.report) {
+                if (!WriteReport(tl::Autopilot::share ? tl::Autopilot::share->reportSoFar().ToJson()
+                                                      : std::string("{}"),
+                                 opt.report)) {
+                    exitCode = 1;
+                }
+            }
+        } else if (opt.autoplay) {
             if (!reportJson) {
                 std::fprintf(stderr, "touchline: --autoplay: the run ended before the match\n");
                 exitCode = 1;

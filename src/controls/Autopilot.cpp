@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -82,6 +83,23 @@ Vec3 Flat(Vec3 v) {
 
 float FlatDistance(Vec3 a, Vec3 b) {
     return glm::length(Flat(a - b));
+}
+
+// The clock as its label shows it, "60:00".
+std::string ClockLabel() {
+    const ScorerTimeHUD* clock = ScorerTimeHUD::share;
+    char label[16];
+    std::snprintf(label, sizeof label, "%02d:%02d", clock ? clock->minutes : 0,
+                  clock ? clock->seconds : 0);
+    return label;
+}
+
+int GoalMinute() {
+    // Football counts the minute being played: 0:30 is the 1st minute, 14:10 the 15th; a
+    // goal as the clock stands on a period's last second still belongs to that period.
+    const ScorerTimeHUD* clock = ScorerTimeHUD::share;
+    if (!clock) return std::max(1, CoreGame::gameTime + 1);
+    return std::max(1, static_cast<int>(std::ceil(clock->timeMatch / 60.0f)));
 }
 
 // Screens the autopilot answers, topmost first, with the button it presses.
@@ -200,8 +218,7 @@ Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone) {
         GameConstants::recordAMatchPlay();
     }
     GameConstants::loadMySelectedTeam();
-    ControllerScript::team2 = ControllerScript::team1;  // a quick match draws its opponent
-    ControllerScript::getTeamNameInt(ControllerScript::team2);
+    ControllerScript::drawQuickMatchOpponent();  // as the main menu draws one
     pilot->report_.team1 = ControllerScript::team1Name;
     pilot->report_.team2 = ControllerScript::team2Name;
     RegisterFootballMatchScene();
@@ -282,10 +299,10 @@ void Autopilot::Observe(CoreGame& core) {
     }
     const int second = static_cast<int>(core.ClockSeconds());
     for (; lastScoreLocal_ < core.score_local; ++lastScoreLocal_) {
-        report_.goals.push_back({true, CoreGame::gameTime, second});
+        report_.goals.push_back({true, GoalMinute(), second});
     }
     for (; lastScoreVisiting_ < core.score_visiting; ++lastScoreVisiting_) {
-        report_.goals.push_back({false, CoreGame::gameTime, second});
+        report_.goals.push_back({false, GoalMinute(), second});
     }
     report_.tally = core.tally;
     // A loose ball nobody goes for: open play has stalled.
@@ -489,11 +506,7 @@ void Autopilot::RecordEnd(bool withStats) {
         report_.scoreUser = core->score_local;
         report_.scoreOpponents = core->score_visiting;
     }
-    if (ScorerTimeHUD* clock = ScorerTimeHUD::share) {
-        char label[16];
-        std::snprintf(label, sizeof label, "%02d:%02d", clock->minutes, clock->seconds);
-        report_.clock = label;
-    }
+    if (ScorerTimeHUD::share) report_.clock = ClockLabel();
     report_.winner = WinnerName(GameConstants::winner);
     if (!withStats) {
         report_.reachedEndScreen = true;
@@ -510,6 +523,19 @@ void Autopilot::RecordEnd(bool withStats) {
     report_.otherTeamAttacks = GameStatsScript::otherTeamAttacks;
     report_.totalOwnPlayerDeaths = GameStatsScript::totalOwnPlayerDeaths;
     report_.totalOpponentDeaths = GameStatsScript::totalOpponentDeaths;
+}
+
+AutopilotReport Autopilot::reportSoFar() const {
+    AutopilotReport r = report_;
+    if (const CoreGame* core = CoreGame::inGame) {
+        r.scoreUser = core->score_local;
+        r.scoreOpponents = core->score_visiting;
+    }
+    if (ScorerTimeHUD::share) r.clock = ClockLabel();
+    r.coinsAfter = GameConstants::getCoins();
+    r.simSeconds = Time::time() - simStart_;
+    r.wallSeconds = WallNow() - wallStart_;
+    return r;
 }
 
 void Autopilot::Finish() {

@@ -85,6 +85,9 @@ public:
 
     bool finished() const { return finished_; }
     const AutopilotReport& report() const { return report_; }
+    // The report as things stand, for a run that ends before the match does (a screenshot
+    // taken mid-match): score, clock and times up to now.
+    AutopilotReport reportSoFar() const;
     // Called once with the finished report (before the exit request).
     std::function<void(const AutopilotReport&)> onFinished;
 

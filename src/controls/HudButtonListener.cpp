@@ -2,6 +2,7 @@
 // and the shot-power gauge.
 #include "controls/HudButtonListener.h"
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
@@ -91,6 +92,8 @@ void HudButtonListener::OnDestroy() {
 }
 
 void HudButtonListener::OnDisable() {
+    sprintHeld_ = false;
+    sprintArmedFor_ = 0.0f;
     // A control held when the controls go away must not stay pressed on the ball.
     if (screenPassHeld_ || keyPassHeld_) {
         screenPassHeld_ = keyPassHeld_ = false;
@@ -107,13 +110,39 @@ void HudButtonListener::OnDisable() {
 void HudButtonListener::Update() {
     WatchPowerKickOffer();
     if (!sphere) sphere = Ball::share;
-    ReadDesktopButtons();
+    ReadDesktopButtons(CloseTutorialDialogByKeys());
+    sprintArmedFor_ = std::max(0.0f, sprintArmedFor_ - Time::deltaTime());
+    if (!isSprintButtonPressed && (sprintHeld_ || sprintArmedFor_ > 0.0f)) TryStartSprint();
+    if (screenSprint_ && isSprintButtonPressed && sphere && sphere->fHorizontal == 0.0f &&
+        sphere->fVertical == 0.0f) {
+        isSprintButtonPressed = false;  // the stick let go: the screen's sprint is over
+    }
+    if (!isSprintButtonPressed) screenSprint_ = false;
     UpdateGauges(Time::deltaTime());
 }
 
-void HudButtonListener::ReadDesktopButtons() {
+void HudButtonListener::LateUpdate() {
+    UpdatePrompts();
+}
+
+bool HudButtonListener::CloseTutorialDialogByKeys() {
+    // Under the help the dialog waits: closing it would start play beneath the help.
+    if (!TutorialDialog || !TutorialDialog->activeSelf() || helpShown()) return false;
+    if (Input::GetKeyDown(Key::Enter)) {
+        TutorialDialogDisable();
+        return false;
+    }
+    // Under a dialog that holds the game a pass has nothing to play: it is the OK.
+    if (Time::timeScale() == 0.0f && Input::GetButtonDown(VirtualButton::Pass)) {
+        TutorialDialogDisable();
+        return true;
+    }
+    return false;
+}
+
+void HudButtonListener::ReadDesktopButtons(bool passTaken) {
     // Keyboard and gamepad buttons press the same controls as the screen.
-    if (Input::GetButtonDown(VirtualButton::Pass)) {
+    if (Input::GetButtonDown(VirtualButton::Pass) && !passTaken) {
         keyPassHeld_ = true;
         passButtonPressed();
     }
@@ -133,7 +162,13 @@ void HudButtonListener::ReadDesktopButtons() {
     if (Input::GetButtonUp(VirtualButton::Sprint)) sprintButtonReleased();
     if (Input::GetButtonDown(VirtualButton::Power)) powerButtonPressed();
     if (Input::GetButtonUp(VirtualButton::Power)) powerButtonReleased();
-    if (Input::GetButtonDown(VirtualButton::Pause)) pauseButtonClicked();
+    if (Input::GetButtonDown(VirtualButton::Pause)) {
+        if (helpShown()) {
+            ToggleHelp();  // the pause key closes the help it would otherwise sit under
+        } else {
+            pauseButtonClicked();
+        }
+    }
     if (Input::GetKeyDown(Key::F1)) ToggleHelp();
 }
 
@@ -153,6 +188,12 @@ void HudButtonListener::ScreenKick(bool down) {
     } else if (!keyKickHeld_) {
         kickButtonReleased();
     }
+}
+
+void HudButtonListener::ScreenSprint() {
+    // Its release ends neither the sprint nor the wait for the run.
+    sprintArmedFor_ = kSprintArmSeconds;
+    TryStartSprint();
 }
 
 void HudButtonListener::UpdateGauges(float dt) {
@@ -194,12 +235,18 @@ void HudButtonListener::UpdateGauges(float dt) {
 // ---- button handlers --------------------------------------------------------------------
 
 void HudButtonListener::passButtonPressed() {
-    if (GameConstants::TutorialOnHai) {
+    // The tutorial counts the presses its steps ask for: not one made while its dialog holds
+    // the game, nor one during the joystick step (the pass button is away then).
+    const bool underDialog =
+        TutorialDialog && TutorialDialog->activeSelf() && Time::timeScale() == 0.0f;
+    const bool joystickStep = joystickThumbAnimation && passCount >= 1;
+    if (GameConstants::TutorialOnHai && !underDialog && !joystickStep) {
         passCount += 1;
         if (passCount == 1) {
             SetText(ShootButtonInstruction, " Good! Let's Pass the Ball again ");
+            Show(TutorialDialog, false);  // its "press pass" is done
         } else {
-            Log::Info("pass button count " + std::to_string(passCount));
+            Log::Debug("pass button count " + std::to_string(passCount));
             if (passCount == 2) {
                 SetText(ShootButtonInstruction, " Great! Let's Give another shot ");
                 Invoke(0.1f, [this] { tutorialDialogPopUp(); });
@@ -237,6 +284,11 @@ void HudButtonListener::kickButtonReleased() {
 }
 
 void HudButtonListener::sprintButtonPressed() {
+    sprintHeld_ = true;
+    TryStartSprint();
+}
+
+void HudButtonListener::TryStartSprint() {
     if (!sphere) return;
     GameObject* control = ControlPlayerOf(*sphere, sphere->controlPlayer);
     if (!control) return;
@@ -245,11 +297,21 @@ void HudButtonListener::sprintButtonPressed() {
     // Only a running footballer (not walking, not already sprinting) with a full meter.
     if (!a || !a->GetBool("moving") || a->GetFloat("BlendVal") != 1.0f) return;
     if (sprintCounter > 0.0f) return;
+    // The screen's armed sprint is for a run the player steers: it lasts while the stick
+    // does, so it waits for the stick too.
+    const bool fromScreen = !sprintHeld_ && sprintArmedFor_ > 0.0f;
+    if (fromScreen && sphere->fHorizontal == 0.0f && sphere->fVertical == 0.0f) return;
     isSprintButtonPressed = true;
-    if (GameConstants::TutorialOnHai) Invoke(3.0f, [this] { tutorialDialogPopUp(); });
+    screenSprint_ = fromScreen;
+    sprintArmedFor_ = 0.0f;
+    if (GameConstants::TutorialOnHai && !sprintDialogAsked_) {
+        sprintDialogAsked_ = true;  // once: a held sprint restarts with every full meter
+        Invoke(3.0f, [this] { tutorialDialogPopUp(); });
+    }
 }
 
 void HudButtonListener::sprintButtonReleased() {
+    sprintHeld_ = false;
     isSprintButtonPressed = false;
 }
 
@@ -293,9 +355,9 @@ void HudButtonListener::AlertDialogConfirmedButtonClicked() {
     RemovePowerKickOfferHandler();  // it runs once, for the dialog that asked
     GameConstants::rewardCurrentState = AdRewardStates::PowerKickAdd;
     if (GameObject::FindWithTag("UI")) {
-        Log::Info("HudButtonListener: a power-kick reward video asked; no advertising yet");
+        Log::Debug("HudButtonListener: a power-kick reward video asked; no advertising yet");
     } else {
-        Log::Info("HudButtonListener: no advertising controller for a power-kick video");
+        Log::Debug("HudButtonListener: no advertising controller for a power-kick video");
     }
 }
 
@@ -362,7 +424,7 @@ void HudButtonListener::CornerTriggered() {
 }
 
 void HudButtonListener::goldenShoeButtonPressed() {
-    Log::Info("golden Shoe");
+    Log::Debug("golden Shoe");
 }
 
 void HudButtonListener::tutorialDialogPopUp() {
@@ -391,6 +453,73 @@ void HudButtonListener::statusUpdate() {
 void HudButtonListener::checkForSuccessfulPass() {}
 void HudButtonListener::turnOffPassWidget() {}
 
+// ---- prompts ------------------------------------------------------------------------------
+
+ControlPrompts::Action HudButtonListener::TutorialAsk() const {
+    using Action = ControlPrompts::Action;
+    if (!GameConstants::TutorialOnHai) return Action::None;
+    if (CompleteTutorialText && CompleteTutorialText->gameObject()->activeSelf()) {
+        return Action::None;
+    }
+    const bool dialogUp = TutorialDialog && TutorialDialog->activeSelf();
+    if (Kick && Kick->activeSelf()) return Action::Shoot;
+    if (passCount >= 5) return dialogUp && sprintDialogAsked_ ? Action::Shoot : Action::Sprint;
+    if (joystickThumbAnimation && passCount >= 1) return Action::Move;
+    return Action::Pass;
+}
+
+ControlPrompts::Action HudButtonListener::UserRestart() const {
+    using Action = ControlPrompts::Action;
+    if (!coreGame) return Action::None;
+    switch (coreGame->state) {
+        case InGameState::PREPARE_TO_KICK_OFF:
+        case InGameState::TRAINING_MODE:
+            for (const Player* p : coreGame->playerComponents) {
+                if (p && p->state == Player_State::KICK_OFFER &&
+                    p->gameObject()->activeInHierarchy()) {
+                    return Action::KickOff;
+                }
+            }
+            return Action::None;
+        case InGameState::CORNER_CHASING:
+        case InGameState::THROW_IN_CHASING: {
+            // The user's set pieces wait for the press; training takes them by itself.
+            const GameObject* taker = coreGame->candidateToThrowIn;
+            if (!taker || !taker->CompareTag("PlayerTeam1") ||
+                GameModeManager::mode == GameMode::TRAINING) {
+                return Action::None;
+            }
+            return coreGame->state == InGameState::CORNER_CHASING ? Action::Corner
+                                                                   : Action::ThrowIn;
+        }
+        default:
+            return Action::None;
+    }
+}
+
+void HudButtonListener::UpdatePrompts() {
+    const InputDevice device = Input::lastDevice();
+    const bool dialogUp = TutorialDialog && TutorialDialog->activeSelf();
+    Show(tutorialCaptions, !dialogUp);
+    const std::string hint = ControlPrompts::Hint(TutorialAsk(), device);
+    auto put = [](UiText* label, const std::string& text, bool on) {
+        if (!label) return;
+        if (on && label->text != text) label->SetText(text);
+        Show(label, on);
+    };
+    put(tutorialDialogHint, hint, dialogUp && !hint.empty());
+    const bool captionUp = (StartTutorialText && StartTutorialText->gameObject()->activeSelf()) ||
+                           (ShootButtonInstruction &&
+                            ShootButtonInstruction->gameObject()->activeSelf());
+    put(tutorialHint, hint, captionUp && !hint.empty());
+    put(tutorialDialogOk, ControlPrompts::Confirm(device), true);
+    // The tutorial's first caption already says how the match starts.
+    const bool tutorialStart = StartTutorialText && StartTutorialText->gameObject()->activeSelf();
+    const ControlPrompts::Action restart = UserRestart();
+    put(restartPrompt, ControlPrompts::Hint(restart, device),
+        restart != ControlPrompts::Action::None && !tutorialStart && !dialogUp);
+}
+
 // ---- notices and help -------------------------------------------------------------------
 
 void HudButtonListener::showNotificationLabelForText(std::string_view text,
@@ -410,7 +539,18 @@ void HudButtonListener::hideNotificationLabel() {
 }
 
 void HudButtonListener::ToggleHelp() {
-    Show(helpOverlay, !helpShown());
+    if (!helpOverlay) return;
+    const bool show = !helpShown();
+    Show(helpOverlay, show);
+    // Play waits while the help is read. Only a pause the help made itself is lifted again:
+    // a dialog or screen that froze the game keeps it frozen.
+    if (show && Time::timeScale() > 0.0f) {
+        Time::setTimeScale(0.0f);
+        helpPaused_ = true;
+    } else if (!show && helpPaused_) {
+        helpPaused_ = false;
+        if (Time::timeScale() == 0.0f) Time::setTimeScale(1.0f);
+    }
 }
 
 bool HudButtonListener::helpShown() const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "controls/ControlPrompts.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -63,6 +64,13 @@ public:
     int passCount = 0;                    // tutorial pass counter
     GameObject* TutorialDialog = nullptr;
     UiText* TutorialDialogText = nullptr;
+    // What the player reads beside the tutorial's stored texts: the keys or buttons of the
+    // device in use, and the kick-off prompt.
+    GameObject* tutorialCaptions = nullptr;  // the captions' group, hidden under the dialog
+    UiText* tutorialHint = nullptr;          // under the caption
+    UiText* tutorialDialogHint = nullptr;    // in the dialog, over its OK
+    UiText* tutorialDialogOk = nullptr;      // the OK button's caption
+    UiText* restartPrompt = nullptr;         // while a restart waits for the user's press
     bool replayHasPlayed = false;  // not used by play
 
     // ---- button handlers ----------------------------------------------------------------
@@ -97,7 +105,7 @@ public:
     void checkForSuccessfulPass();
     void turnOffPassWidget();
 
-    // The help overlay with the key and gamepad bindings (F1 toggles it).
+    // The help overlay with the key and gamepad bindings (F1 toggles it; play waits under it).
     void ToggleHelp();
     bool helpShown() const;
     GameObject* helpOverlay = nullptr;
@@ -106,15 +114,34 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
     // The on-screen pass and kick buttons' press (true) and release (false).
     void ScreenPass(bool down);
     void ScreenKick(bool down);
+    // The on-screen sprint button's press. One mouse cannot hold it and drag the stick at once, so
+    // a press arms the sprint for kSprintArmSeconds: it starts when the footballer runs and
+    // lasts while he does (or until the meter is empty).
+    void ScreenSprint();
+    static constexpr float kSprintArmSeconds = 3.0f;
+
+    // What the tutorial's current step asks the player to do.
+    ControlPrompts::Action TutorialAsk() const;
+    // The restart (kick-off, corner, throw-in) that waits for the user's pass control now,
+    // or None.
+    ControlPrompts::Action UserRestart() const;
 
 private:
-    void ReadDesktopButtons();
+    void ReadDesktopButtons(bool passTaken);
+    // Enter, or the pass control while the dialog holds the game, closes the tutorial
+    // dialog; true when this frame's pass press went to the dialog.
+    bool CloseTutorialDialogByKeys();
+    void UpdatePrompts();
+    // Sprint starts only for a footballer already at running speed: a held sprint control
+    // tries again every frame until he is.
+    void TryStartSprint();
     void UpdateGauges(float dt);
     void RemovePowerKickOfferHandler();
     // Normal time again once the power-kick offer this listener opened has gone.
@@ -130,6 +157,11 @@ private:
     uint64_t powerKickOfferHandler_ = 0;  // on the alert dialog's confirm event
     Ref<GameObject> powerKickOffer_;      // the open alert dialog
     bool awaitingPowerKickOffer_ = false;
+    bool helpPaused_ = false;  // the help set the time scale to 0 and lifts it on closing
+    bool sprintHeld_ = false;  // the sprint control is held (key or pad)
+    float sprintArmedFor_ = 0.0f;  // seconds a screen press still waits for the run
+    bool screenSprint_ = false;    // the running sprint came from the screen button
+    bool sprintDialogAsked_ = false;  // the tutorial's shot dialog follows the first sprint
 };
 
 }  // namespace tl

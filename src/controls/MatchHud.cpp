@@ -75,9 +75,11 @@ UiButton* RoundButton(UiRect* parent, const char* name, const char* sprite, glm:
     return r->gameObject()->AddComponent<UiButton>();
 }
 
-// A hand pointer (a bouncing arrow) over a control; shown by the first-match tutorial.
-GameObject* HandPointer(UiRect* parent, const char* name, glm::vec2 pos) {
-    UiRect* r = Rect(name, parent, glm::vec2(1.0f, 0.0f), pos, glm::vec2(64.0f));
+// A hand pointer (a bouncing arrow) over a control; shown by the first-match tutorial. It
+// is the control's child, so it is never seen pointing at a control that is hidden.
+GameObject* HandPointer(UiButton* control, const char* name, float above) {
+    UiRect* r = Rect(name, control->GetComponent<UiRect>(), glm::vec2(0.5f),
+                     glm::vec2(0.0f, above), glm::vec2(64.0f));
     r->pivot = glm::vec2(0.5f);
     r->transform().setLocalEulerAngles(Vec3(0.0f, 0.0f, -90.0f));  // the arrow points down
     UiImage* img = Image(r, "icon_play", glm::vec4(1.0f, 0.85f, 0.2f, 1.0f));
@@ -221,35 +223,54 @@ GameObject* MatchHud::Build(UiRect* controlsParent, Transform* listenerParent, C
     notice->color = glm::vec4(1.0f, 0.92f, 0.35f, 1.0f);
     notice->gameObject()->SetActive(false);
 
-    UiText* startText = Label(controls, "StartTutorialText", glm::vec2(0.5f, 0.5f),
+    // The tutorial's captions, in a group the listener hides while the tutorial dialog is
+    // up: a caption under the dialog only repeated it or said something else.
+    UiRect* captions = UiRect::Create("TutorialCaptions", controls);
+    captions->Stretch();
+    UiText* startText = Label(captions, "StartTutorialText", glm::vec2(0.5f, 0.5f),
                               glm::vec2(0.0f, 205.0f), glm::vec2(760.0f, 60.0f), 34.0f, "");
-    startText->gameObject()->SetActive(false);  // above the tutorial dialog, never under it
-    UiText* instruction = Label(controls, "ShootButtonInstruction", glm::vec2(0.5f, 0.0f),
+    startText->gameObject()->SetActive(false);
+    UiText* instruction = Label(captions, "ShootButtonInstruction", glm::vec2(0.5f, 0.0f),
                                 glm::vec2(0.0f, 200.0f), glm::vec2(680.0f, 60.0f), 30.0f, "");
     instruction->gameObject()->SetActive(false);
-    UiText* complete = Label(controls, "CompleteTutorialText", glm::vec2(0.5f, 0.5f),
+    UiText* complete = Label(captions, "CompleteTutorialText", glm::vec2(0.5f, 0.5f),
                              glm::vec2(0.0f, 60.0f), glm::vec2(760.0f, 70.0f), 40.0f, "");
     complete->color = glm::vec4(1.0f, 0.9f, 0.3f, 1.0f);
     complete->gameObject()->SetActive(false);
+    // What to press for the step, in the keys or buttons of the device in use.
+    UiText* captionHint = Label(captions, "TutorialHint", glm::vec2(0.5f, 0.0f),
+                                glm::vec2(0.0f, 158.0f), glm::vec2(680.0f, 36.0f), 24.0f, "");
+    captionHint->color = glm::vec4(1.0f, 0.92f, 0.35f, 1.0f);
+    captionHint->gameObject()->SetActive(false);
 
-    GameObject* handPass = HandPointer(controls, "HandPointerOnPassButton", {-300.0f, 190.0f});
-    GameObject* handKick = HandPointer(controls, "HandPointerOnKickButton", {-130.0f, 255.0f});
-    GameObject* handSprint = HandPointer(controls, "HandPointerOnSprintButton", {-110.0f, 400.0f});
+    // A kick-off, corner or throw-in the user's side has to take: what to press, until it
+    // is taken.
+    UiText* restartPrompt = Label(controls, "RestartPrompt", glm::vec2(0.5f, 0.0f),
+                                  glm::vec2(0.0f, 250.0f), glm::vec2(680.0f, 50.0f), 34.0f, "");
+    restartPrompt->color = glm::vec4(1.0f, 0.92f, 0.35f, 1.0f);
+    restartPrompt->gameObject()->SetActive(false);
+
+    GameObject* handPass = HandPointer(pass, "HandPointerOnPassButton", 100.0f);
+    GameObject* handKick = HandPointer(kick, "HandPointerOnKickButton", 125.0f);
+    GameObject* handSprint = HandPointer(sprint, "HandPointerOnSprintButton", 90.0f);
 
     UiRect* dialog = Rect("TutorialDialog", controls, glm::vec2(0.5f), glm::vec2(0.0f, 40.0f),
-                          glm::vec2(620.0f, 240.0f));
+                          glm::vec2(620.0f, 280.0f));
     UiImage* dialogBack = Image(dialog, "panel", glm::vec4(0.08f, 0.12f, 0.25f, 0.94f));
     dialogBack->type = UiImageType::SLICED;
     dialogBack->border = glm::vec4(static_cast<float>(UiSprites::kPanelBorder));
     UiText* dialogText = Label(dialog, "TutorialDialogText", glm::vec2(0.5f, 1.0f),
                                glm::vec2(0.0f, -34.0f), glm::vec2(560.0f, 110.0f), 30.0f, "");
-    // Two wrapped lines of text fit between the top and the OK button.
+    // Two wrapped lines of text fit between the top and the hint over the OK button.
+    UiText* dialogHint = Label(dialog, "TutorialDialogHint", glm::vec2(0.5f, 0.0f),
+                               glm::vec2(0.0f, 112.0f), glm::vec2(560.0f, 34.0f), 24.0f, "");
+    dialogHint->color = glm::vec4(1.0f, 0.92f, 0.35f, 1.0f);
     UiRect* okRect = Rect("OkButton", dialog, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 30.0f),
-                          glm::vec2(180.0f, 60.0f));
+                          glm::vec2(220.0f, 60.0f));
     UiImage* okBack = Image(okRect, "button_green");
     okBack->type = UiImageType::SLICED;
     okBack->border = glm::vec4(static_cast<float>(UiSprites::kButtonBorder));
-    Caption(okRect, "Caption", 28.0f, "OK");
+    UiText* okCaption = Caption(okRect, "Caption", 28.0f, "OK");
     auto* ok = okRect->gameObject()->AddComponent<UiButton>();
     dialog->gameObject()->SetActive(false);
 
@@ -286,6 +307,11 @@ GameObject* MatchHud::Build(UiRect* controlsParent, Transform* listenerParent, C
     hbl->HandPointerOnSprintButton = handSprint;
     hbl->TutorialDialog = dialog->gameObject();
     hbl->TutorialDialogText = dialogText;
+    hbl->tutorialCaptions = captions->gameObject();
+    hbl->tutorialHint = captionHint;
+    hbl->tutorialDialogHint = dialogHint;
+    hbl->tutorialDialogOk = okCaption;
+    hbl->restartPrompt = restartPrompt;
     hbl->helpOverlay = help->gameObject();
     if (GameObject* bar = GameObject::FindIncludingInactive("ScorerBarAndTime")) {
         hbl->ScorerBarAndTime = bar;
@@ -310,8 +336,7 @@ GameObject* MatchHud::Build(UiRect* controlsParent, Transform* listenerParent, C
     };
     held(pass, &HudButtonListener::ScreenPass);
     held(kick, &HudButtonListener::ScreenKick);
-    sprint->onPress.AddListener(call(&HudButtonListener::sprintButtonPressed));
-    sprint->onRelease.AddListener(call(&HudButtonListener::sprintButtonReleased));
+    sprint->onPress.AddListener(call(&HudButtonListener::ScreenSprint));
     power->onPress.AddListener(call(&HudButtonListener::powerButtonPressed));
     power->onRelease.AddListener(call(&HudButtonListener::powerButtonReleased));
     pause->onClick.AddListener(call(&HudButtonListener::pauseButtonClicked));

@@ -291,10 +291,10 @@ void GameConstants::SuddenDeathQuitAndResetStaticVariables() {
 }
 
 void GameConstants::wcSavetournamentStaticVariablesValue() {
-    Log::Info("GameConstants: saving a World Cup is not there yet (no team records or files)");
+    Log::Debug("GameConstants: saving a World Cup is not there yet (no team records or files)");
 }
 void GameConstants::wcLoadtournamentStaticVariablesValue() {
-    Log::Info("GameConstants: loading a World Cup is not there yet (no team records or files)");
+    Log::Debug("GameConstants: loading a World Cup is not there yet (no team records or files)");
 }
 void GameConstants::wcSaveWinningTeam() {
     Prefs::SetString(kWinningTeamKey, winningTeamName);
@@ -316,10 +316,10 @@ void GameConstants::wcQuitAndResetStaticVariables() {
 }
 
 void GameConstants::SaveleaguaeStaticVariablesValue() {
-    Log::Info("GameConstants: saving a league is not there yet (no team records or files)");
+    Log::Debug("GameConstants: saving a league is not there yet (no team records or files)");
 }
 void GameConstants::LoadleaguaeStaticVariablesValue() {
-    Log::Info("GameConstants: loading a league is not there yet (no team records or files)");
+    Log::Debug("GameConstants: loading a league is not there yet (no team records or files)");
 }
 
 void GameConstants::leaguaeQuitAndResetStaticVariables() {

@@ -22,7 +22,7 @@ void GKHandler::Update() {
         animator->SetBool("shoot", false);
     }
     if (Input::GetKeyUp(Key::A)) {
-        Log::Info("throw");
+        Log::Debug("throw");
         animator->SetBool("throw", true);
     }
     if (Input::GetKeyUp(Key::S)) animator->SetBool("shoot", true);

@@ -562,7 +562,7 @@ void Player::StateControlling() {
 #endif
         playAnimation("action", power ? 4.0f : 1.0f);
         if (GameConstants::TutorialOnHai) {
-            Log::Info("shoot animation play ");
+            Log::Debug("shoot animation play ");
 #ifdef TL_HAS_HUD_BUTTON_LISTENER
             if (hbl) {
                 SetActiveIfAny(hbl->HandPointerOnPassButton, false);
@@ -950,23 +950,19 @@ void Player::playKickSound() {
 }
 
 void Player::UpdateGameStatsPassValues() {
-    if (!coreGame || !coreGame->gameStatsUpdate) return;
-    if (isTeam1_) {
-        GameStatsScript::ownTeamPasses += 1;
-    } else {
-        GameStatsScript::otherTeamPasses += 1;
-    }
-    coreGame->gameStatsUpdate = false;
+    if (!coreGame) return;
+    bool& gate = isTeam1_ ? coreGame->gameStatsUpdate : coreGame->gameStatsUpdateOpponent;
+    if (!gate) return;
+    (isTeam1_ ? GameStatsScript::ownTeamPasses : GameStatsScript::otherTeamPasses) += 1;
+    gate = false;
 }
 
 void Player::UpdateGameStatsAttackValues() {
-    if (!coreGame || !coreGame->gameStatsUpdate) return;
-    if (isTeam1_) {
-        GameStatsScript::ownTeamAttacks += 1;
-    } else {
-        GameStatsScript::otherTeamAttacks += 1;
-    }
-    coreGame->gameStatsUpdate = false;
+    if (!coreGame) return;
+    bool& gate = isTeam1_ ? coreGame->gameStatsUpdate : coreGame->gameStatsUpdateOpponent;
+    if (!gate) return;
+    (isTeam1_ ? GameStatsScript::ownTeamAttacks : GameStatsScript::otherTeamAttacks) += 1;
+    gate = false;
 }
 
 bool Player::SomeoneInFront(const std::vector<GameObject*>& team_players) const {
@@ -1180,7 +1176,7 @@ void Player::_eventCornerKick() {
         if (rb) rb->setVelocity(Vec3(f.x * c, c / 6.0f, f.z * c));
         AddRandomSpin();
         GameConstants::headerPlayerCheck = true;
-        Log::Info("corner kick event trigger");
+        Log::Debug("corner kick event trigger");
         if (coreGame) {
             coreGame->state = InGameState::PLAYING;
             SetActiveIfAny(coreGame->joystick, true);
@@ -1262,7 +1258,7 @@ void Player::kickButtonActivate() {
 }
 
 void Player::TutorialComplete() {
-    Log::Info("tutorial complete ");
+    Log::Debug("tutorial complete ");
     if (GameConstants::totalNumberOfMatchesPlayed() >= 2 && !GameConstants::TutorialOnHai) return;
 #ifdef TL_HAS_HUD_BUTTON_LISTENER
     if (hbl) {

@@ -126,6 +126,21 @@ std::string ControllerScript::getTeamNameInt(int TeamNumber) {
     return team2Name;
 }
 
+int ControllerScript::drawQuickMatchOpponent() {
+    // Number 0 is team1's, which getTeamNameInt would swap for a draw that can land on the
+    // user's own name: the draw starts at 1 and compares names.
+    const int teams = static_cast<int>(getArrayOfTopInternationalTeams.size());
+    int opponent = Random::Range(1, teams);
+    while (getArrayOfTopInternationalTeams[opponent] == team1Name) {
+        Log::Debug("matched");
+        opponent = Random::Range(1, teams);
+    }
+    setDifficultyLevel();
+    team2 = opponent;
+    team2Name = std::string(getArrayOfTopInternationalTeams[opponent]);
+    return opponent;
+}
+
 void ControllerScript::setDifficultyLevel() {
     const int wins = GameConstants::totalNumberOfMatchesWon();
     const OpponentStrength& s = wins >= 0 && wins < static_cast<int>(kStrengthByWins.size())
@@ -145,7 +160,7 @@ bool ControllerScript::isSoundOn() {
 void ControllerScript::toggleSoundOnOff(bool on) {
     setPrefAndFlush(GameConstants::kSoundEnabledKey, on ? 1 : 0);
     // The menu music follows the setting once the sound manager is in the game.
-    Log::Info(on ? "ControllerScript: sound on; menu music is not there yet"
+    Log::Debug(on ? "ControllerScript: sound on; menu music is not there yet"
                  : "ControllerScript: sound off; menu music is not there yet");
 }
 
@@ -206,6 +221,12 @@ void ControllerScript::decreaseGamePlayTime() {
 // ---- Scenes ------------------------------------------------------------------------------
 
 void ControllerScript::loadSceneBehindLoadingScreen(std::string_view scene) {
+    // A scene this build does not have changes nothing: no overlay that no load would
+    // take down again, the time scale as it was. SceneManager says so in its one line.
+    if (!SceneManager::IsRegistered(scene)) {
+        SceneManager::LoadScene(scene);
+        return;
+    }
     // A paused match (time scale 0) must be able to leave through a scene load.
     Time::setTimeScale(1.0f);
     // The loading screen is optional: without it the scene still loads.

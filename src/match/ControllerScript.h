@@ -57,7 +57,10 @@ public:
     // the modes with a table it also stores the name in team2Name. Modes without a table
     // give "" and leave team2Name alone.
     static std::string getTeamNameInt(int TeamNumber);
-
+    // The quick-match draw of the main menu: a number in [1, 28) of the top international
+    // list whose name is not the user's team (team1Name), drawn again until it is not.
+    // Sets team2 and team2Name and returns the number.
+    static int drawQuickMatchOpponent();
     // Sets ENEMY_SPEED_VALUE, ENEMY_DEFENCE_VALUE and ENEMY_ATTACK_VALUE of GameConstants
     // from the user's lifetime wins ("MatchesWon").
     static void setDifficultyLevel();
@@ -84,7 +87,8 @@ public:
 
     // ---- Scenes ---------------------------------------------------------------------------
     // Each sets the time scale to 1, puts up the loading screen and asks for the scene; the
-    // loading screen goes with the old scene.
+    // loading screen goes with the old scene. A scene the build lacks is logged and changes
+    // nothing.
     static void LoadGamePlayScene();     // "Football_Match": every match but penalties
     static void LoadPenaltyScene();      // "PenaltyScene"
     static void LoadMainMenuScene();     // "MainMenuScene"

@@ -256,6 +256,7 @@ void CoreGame::Start() {
         Show(h.tutorialDialog, true);
         Show(joystick, false);
         Show(joystickAnimation, true);
+        if (hbl_) hbl_->joystickThumbAnimation = true;  // the joystick step waits for it
         Time::setTimeScale(0.0f);  // SetKickOffPositions below sets it back to 1
         state = InGameState::TRAINING_MODE;
     } else {
@@ -288,11 +289,13 @@ void CoreGame::Start() {
 void CoreGame::FixedUpdate() {
     const float dt = Time::fixedDeltaTime();
 
-    if (!gameStatsUpdate) {
-        gameStatsUpdateTime += dt;
-        if (gameStatsUpdateTime > kStatsGateSeconds) {
-            gameStatsUpdate = true;
-            gameStatsUpdateTime = 0.0f;
+    for (auto [open, time] : {std::pair{&gameStatsUpdate, &gameStatsUpdateTime},
+                              std::pair{&gameStatsUpdateOpponent, &gameStatsUpdateTimeOpponent}}) {
+        if (*open) continue;
+        *time += dt;
+        if (*time > kStatsGateSeconds) {
+            *open = true;
+            *time = 0.0f;
         }
     }
 
@@ -708,7 +711,7 @@ void CoreGame::CheckPeriods() {
     }
     if (g >= 45 && bFirstHalf == 4) {
         bFirstHalf = 5;
-        StartBreak("2nd period Time");
+        StartBreak("3rd period Time");  // the period that just ended
     }
     if (g >= 60 && shouldDisplaySummary && bFirstHalf == 5) {
         shouldDisplaySummary = false;

@@ -67,8 +67,12 @@ public:
     Player* passed_opponent = nullptr;
     float timeToChangeState = 0.0f;  // dispatch gate, s
     float timeToKickOff = 4.0f;      // goal-celebration countdown
-    bool gameStatsUpdate = true;     // statistics gate
+    bool gameStatsUpdate = true;     // statistics gate of the user's side
     float gameStatsUpdateTime = 0.0f;
+    // The opponents' own gate: with one gate for both sides an opponent's pass swallowed
+    // the user's counts of the next 2 s, so the user's side lost most of theirs.
+    bool gameStatsUpdateOpponent = true;
+    float gameStatsUpdateTimeOpponent = 0.0f;
     bool add_shown = false;          // goal-time advert showing
     bool playedFinalSound = false;   // final-minutes sound started this half
     int ai_kick = 0;                 // goals the opponents scored this match

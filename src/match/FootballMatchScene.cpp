@@ -424,7 +424,7 @@ void FootballMatchScene::PrepareMatchSetUp() {
     GameModeManager::mode = GameMode::QUICK_MATCH;
     GameConstants::TutorialOnHai = false;
     GameConstants::loadMySelectedTeam();
-    ControllerScript::team2Name = ControllerScript::getTeamNameInt(ControllerScript::team2);
+    ControllerScript::drawQuickMatchOpponent();
 }
 
 void RegisterFootballMatchScene() {

@@ -28,10 +28,10 @@ constexpr int kOwnCanvasOrder = 55;  // over the screens when the header stands 
 // game a request is only reported.
 void AskAdvertising(const char* request) {
     if (!GameObject::FindWithTag("UI")) {
-        Log::Info(std::string("HeaderMenuListener: no advertising controller for ") + request);
+        Log::Debug(std::string("HeaderMenuListener: no advertising controller for ") + request);
         return;
     }
-    Log::Info(std::string("HeaderMenuListener: ") + request + " asked; no advertising yet");
+    Log::Debug(std::string("HeaderMenuListener: ") + request + " asked; no advertising yet");
 }
 
 UiText* LeftLabel(UiRect* parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 box,

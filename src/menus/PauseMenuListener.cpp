@@ -5,9 +5,12 @@
 
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
+#include "match/CoreGame.h"
 #include "match/GameModeManager.h"
 #include "match/MatchSounds.h"
+#include "menus/AlertDialogManager.h"
 #include "menus/HeaderMenuListener.h"
+#include "menus/InstantiateMenuManager.h"
 #include "menus/MatchEndFlow.h"
 #include "menus/MatchScreens.h"
 #include "platform/GameObject.h"
@@ -110,16 +113,29 @@ void PauseMenuListener::Start() {
     MatchEndFlow::SetFlag(team2flag, ControllerScript::team2Name);
     if (team1Name) team1Name->SetText(MatchEndFlow::Abbreviation(ControllerScript::team1Name));
     if (team2Name) team2Name->SetText(MatchEndFlow::Abbreviation(ControllerScript::team2Name));
-    // The statistics' goals change only at breaks and at the end, so a goal scored since
-    // the last break is not shown here yet.
-    if (goalLabel) goalLabel->SetText(MatchEndFlow::GoalsText(" - "));
+    // The score as the board shows it: the statistics' goals are only brought up to date at
+    // the breaks, so they went stale with the first goal of a period.
+    if (goalLabel) {
+        const CoreGame* core = CoreGame::inGame;
+        goalLabel->SetText(core ? std::to_string(core->score_local) + " - " +
+                                      std::to_string(core->score_visiting)
+                                : MatchEndFlow::GoalsText(" - "));
+    }
     MatchEndFlow::ShowHud(false);
     MatchSounds::stopMatchBackgroundSound();
     MatchSounds::playMenuBackgroundSound();
 }
 
 void PauseMenuListener::Update() {
+    // The quit question is answered first; the pause key does not resume beneath it.
+    if (quitQuestion_) return;
     if (Input::GetButtonDown(VirtualButton::Pause)) ResumeButtonClicked();
+}
+
+void PauseMenuListener::OnDestroy() {
+    // The dialog's event is class-level and outlives this screen.
+    if (quitHandler_) AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(quitHandler_);
+    quitHandler_ = 0;
 }
 
 void PauseMenuListener::ResumeButtonClicked() {
@@ -131,10 +147,23 @@ void PauseMenuListener::ResumeButtonClicked() {
 }
 
 void PauseMenuListener::EndMatchButtonClicked() {
-    QuitMatchConfirm();
+    // A quit is recorded as a loss: ask first. Without the dialog there is no one to ask.
+    if (quitQuestion_) return;
+    if (!InstantiateMenuManager::Template("alertMenu")) {
+        QuitMatchConfirm();
+        return;
+    }
+    if (quitHandler_) AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(quitHandler_);
+    AlertDialogManager::Question q =
+        AlertDialogManager::Ask(kQuitQuestion, true, [this] { AlertDialogConfirmButtonClicked(); });
+    quitHandler_ = q.handler;
+    quitQuestion_ = q.dialog;
 }
 
 void PauseMenuListener::AlertDialogConfirmButtonClicked() {
+    // It runs once, for the question this screen asked.
+    if (quitHandler_) AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(quitHandler_);
+    quitHandler_ = 0;
     QuitMatchConfirm();
 }
 

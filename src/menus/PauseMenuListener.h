@@ -3,7 +3,10 @@
 // end screen.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Component.h"
+#include "platform/Object.h"
 
 namespace tl {
 
@@ -38,6 +41,13 @@ public:
     void Start() override;
     // The pause key (Esc, P, gamepad Start) pressed again resumes.
     void Update() override;
+    void OnDestroy() override;
+
+    static constexpr const char* kQuitQuestion = "Quit the match? It counts as a loss.";
+
+private:
+    uint64_t quitHandler_ = 0;  // on the alert dialog's confirm event while it asks
+    Ref<GameObject> quitQuestion_;
 };
 
 }  // namespace tl

@@ -183,16 +183,8 @@ void PlaceholderScreen::quickMatchButtonClicked() {
     // As the main menu starts a quick match: a drawn opponent other than the user's team.
     GameConstants::TutorialOnHai = false;
     GameModeManager::mode = GameMode::QUICK_MATCH;
-    const std::string own = GameConstants::loadMySelectedTeam();
-    const int teams = static_cast<int>(ControllerScript::getArrayOfTopInternationalTeams.size());
-    int opponent = 0;
-    std::string name;
-    do {
-        opponent = Random::Range(1, teams);
-        name = ControllerScript::getTeamNameInt(opponent);
-    } while (name == own);
-    ControllerScript::team2 = opponent;
-    ControllerScript::team2Name = name;
+    GameConstants::loadMySelectedTeam();
+    ControllerScript::drawQuickMatchOpponent();
     ControllerScript::LoadGamePlayScene();
 }
 

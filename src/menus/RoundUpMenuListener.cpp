@@ -28,6 +28,14 @@ using GameMode = GameModeManager::GameMode;
 constexpr int kBreakBeforeMinute = 50;
 constexpr glm::vec2 kFlagSize{96.0f, 64.0f};
 
+// The break is named after the period that just ended (the marker as the period checks
+// left it): only the second break is half-time.
+const char* BreakTitle(int periodMarker) {
+    if (periodMarker <= 2) return "1st Period";
+    if (periodMarker >= 5) return "3rd Period";
+    return "Half Time";
+}
+
 std::string StatLines(int passes, int shots, int goals, int deaths) {
     return std::to_string(passes) + "\n" + std::to_string(shots) + "\n" + std::to_string(goals) +
            "\n" + std::to_string(goals) + "\n" + std::to_string(deaths) + "\n" +
@@ -104,7 +112,7 @@ void RoundUpMenuListener::Start() {
     isHalfTime = CoreGame::gameTime < kBreakBeforeMinute && !gameOver;
     if (isHalfTime) {
         Time::setTimeScale(1.0f);
-        if (currentRoundLabel) currentRoundLabel->SetText("Half Time");
+        if (currentRoundLabel) currentRoundLabel->SetText(BreakTitle(core_ ? core_->bFirstHalf : 4));
         MatchEndFlow::AskAdvertising("OnHalfSummaryMenu");
     } else {
         // A career level decided early (gameOver) ends like a break as far as adverts go.

@@ -123,4 +123,9 @@ InputService* Input::service() {
     return InputService::Current();
 }
 
+InputDevice Input::lastDevice() {
+    const InputService* s = InputService::Current();
+    return s ? s->lastDevice() : InputDevice::Keyboard;
+}
+
 }  // namespace tl

@@ -46,6 +46,9 @@ public:
     static std::span<const PointerState> touches();
     static Vec2 windowSize();
 
+    // The kind of device the player used last, for prompts (keyboard with no service).
+    static InputDevice lastDevice();
+
     static VirtualJoystick* joystick();  // nullptr with no input service
     static InputService* service();      // nullptr with no input service
 };

@@ -190,6 +190,19 @@ void InputService::BeginFrame(float unscaledDt) {
     buttonsPrev_ = buttons_;
     buttons_ = m.buttons;
     if (quiet) buttonsPrev_ &= buttons_;
+
+    // The device in use: the last one that something was done with this frame.
+    const bool keyPressed = (keys_ & ~keysPrev_).any();
+    const bool padPressed = (raw_.pad & ~padPrev_).any() ||
+                            glm::length(Vec2(raw_.axes[static_cast<size_t>(GamepadAxis::LeftX)],
+                                             raw_.axes[static_cast<size_t>(GamepadAxis::LeftY)])) >
+                                0.5f;
+    padPrev_ = raw_.pad;
+    bool pointerPressed = false;
+    for (const PointerState& p : pointers_) pointerPressed |= p.pressedThisFrame;
+    if (keyPressed) lastDevice_ = InputDevice::Keyboard;
+    if (padPressed) lastDevice_ = InputDevice::Gamepad;
+    if (pointerPressed) lastDevice_ = InputDevice::Pointer;
 }
 
 }  // namespace tl

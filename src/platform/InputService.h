@@ -78,6 +78,9 @@ public:
     bool buttonUp(VirtualButton b) const;
     const PointerState& pointer() const { return primary_; }
     std::span<const PointerState> touches() const { return touches_; }
+    // The device the player touched last (a key or the mouse pressed, a pad button pressed
+    // or its stick pushed, a finger down); the keyboard until anything is touched.
+    InputDevice lastDevice() const { return lastDevice_; }
     // The raw frame after merging, before the bindings: what a test compares between paths.
     const RawInputFrame& raw() const { return raw_; }
 
@@ -101,6 +104,8 @@ private:
     std::vector<PointerState> pointers_;  // the mouse, then the fingers
     std::vector<PointerState> touches_;   // the fingers
     PointerState primary_;                // the first finger on the screen, else the mouse
+    std::bitset<kGamepadButtonCount> padPrev_;
+    InputDevice lastDevice_ = InputDevice::Keyboard;
 
     static InputService* current_;
 };

@@ -49,6 +49,9 @@ constexpr int kGamepadAxisCount = static_cast<int>(GamepadAxis::Count);
 enum class VirtualButton : uint8_t { Pass, Shoot, Sprint, Power, Pause, Camera, Count };
 constexpr int kVirtualButtonCount = static_cast<int>(VirtualButton::Count);
 
+// The kind of device the player used last: prompts name its keys or buttons.
+enum class InputDevice : uint8_t { Keyboard, Gamepad, Pointer };
+
 // "Horizontal": +1 right. "Vertical": +1 up the screen (forward on the stick).
 enum class InputAxis : uint8_t { Horizontal, Vertical, Count };
 constexpr int kInputAxisCount = static_cast<int>(InputAxis::Count);

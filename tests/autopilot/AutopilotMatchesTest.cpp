@@ -23,6 +23,7 @@
 #include "menus/MatchScreens.h"
 #include "platform/AudioService.h"
 #include "platform/FontLibrary.h"
+#include "platform/Log.h"
 #include "platform/UiService.h"
 
 namespace tl::test {
@@ -145,6 +146,8 @@ protected:
 TEST_F(AutopilotMatches, TwentySeededMatchesPlayTheWholeGame) {
     int localGoals = 0, visitingGoals = 0, corners = 0, goalKicks = 0, throwIns = 0;
     std::array<int, 2> saves{}, conceded{};
+    // Play speaks to a player at info level only when there is something to tell them.
+    Log::StartCapture();
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const MatchOutcome m = PlayMatch(seed);
@@ -170,7 +173,7 @@ TEST_F(AutopilotMatches, TwentySeededMatchesPlayTheWholeGame) {
         }
         int lastMinute = 0;
         for (const AutopilotReport::Goal& g : r.goals) {
-            EXPECT_GE(g.minute, lastMinute);
+            EXPECT_GE(g.minute, std::max(1, lastMinute));
             EXPECT_LE(g.minute, 60);
             lastMinute = g.minute;
             (g.local ? localGoals : visitingGoals) += 1;
@@ -183,6 +186,11 @@ TEST_F(AutopilotMatches, TwentySeededMatchesPlayTheWholeGame) {
         conceded[0] += r.scoreOpponents;
         conceded[1] += r.scoreUser;
     }
+    const std::string log = Log::StopCapture();
+    for (size_t at = log.find("info: "); at != std::string::npos; at = log.find("info: ", at + 1)) {
+        if (at > 0 && log[at - 1] != '\n') continue;
+        ADD_FAILURE() << "an info line in play: " << log.substr(at, log.find('\n', at) - at);
+    }
     EXPECT_GT(localGoals, 0);
     EXPECT_GT(visitingGoals, 0);
     EXPECT_GT(corners, 0);
@@ -192,6 +200,42 @@ TEST_F(AutopilotMatches, TwentySeededMatchesPlayTheWholeGame) {
         EXPECT_GT(saves[k], 0) << "keeper " << k << " never saved";
         EXPECT_GT(conceded[k], 0) << "keeper " << k << " never conceded";
     }
+}
+
+// The autopilot sets up its quick match as the main menu does: whatever the seed and the
+// user's team, the drawn opponent is someone else.
+TEST_F(AutopilotMatches, TheDrawnOpponentIsNeverTheUsersOwnTeam) {
+    for (const char* own : {"Pakistan", "Sweden", "Iran"}) {
+        for (uint64_t seed = 1; seed <= 120; ++seed) {
+            SCOPED_TRACE(std::string(own) + ", seed " + std::to_string(seed));
+            TestRuntime t(seed);
+            MatchScene::ResetHolders();
+            Prefs::SetString(GameConstants::kMySelectedTeamKey, own);
+            Autopilot* pilot = Autopilot::Begin(seed, false);
+            ASSERT_EQ(pilot->report().team1, own);
+            EXPECT_NE(pilot->report().team2, own);
+            EXPECT_FALSE(pilot->report().team2.empty());
+            EXPECT_EQ(ControllerScript::team2Name, pilot->report().team2);
+            GameObject::Destroy(pilot->gameObject());
+        }
+    }
+    // No match is played here: drop the load the last set-up asked for.
+    SceneManager::ClearRegistry();
+    SetUpTestSuite();
+    MatchScene::ResetHolders();
+}
+
+// A goal's minute is the minute being played, as football counts it: a goal half a minute
+// in is scored in the 1st minute.
+TEST_F(AutopilotMatches, AGoalInTheFirstMinuteIsMinuteOne) {
+    const MatchOutcome m = PlayMatch(5, [] {
+        ScorerTimeHUD::share->timeMatch = 30.0f;  // 00:30
+        CoreGame::inGame->score_local += 1;       // as the goal trigger counts one
+    });
+    ASSERT_TRUE(m.finished);
+    ASSERT_FALSE(m.report.goals.empty());
+    EXPECT_TRUE(m.report.goals[0].local);
+    EXPECT_EQ(m.report.goals[0].minute, 1);
 }
 
 // Something that freezes the game for good (here a component holding the time scale at 0)

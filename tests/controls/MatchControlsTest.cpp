@@ -6,7 +6,9 @@
 
 #include "../footballers/FootballerScene.h"
 #include "platform/Input.h"
+#include "menus/InstantiateMenuManager.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
@@ -24,6 +26,12 @@ protected:
         GiveBall(mine[0]);
         MakeControlled(mine[0]);
         t.Frames(1);
+    }
+
+    // This small match has no screens; a test of the match screens run earlier in the same
+    // process may have registered them.
+    static void WithoutScreen(const char* field) {
+        Resources::Unregister(InstantiateMenuManager::ScreenPath(field));
     }
 
     // Window pixels of a HUD object's centre.
@@ -232,6 +240,7 @@ TEST_F(MatchControls, PowerButtonSpendsAStoredPowerKickExceptDuringACorner) {
 }
 
 TEST_F(MatchControls, WithNoPowerKicksLeftTheNextShotIsStillAPowerShot) {
+    WithoutScreen("alertMenu");
     BuildWithBall();
     t.store().SetInt("PowerKickRemaining", 0);
     core->state = InGameState::CAMERA_SHOW;
@@ -313,6 +322,7 @@ TEST_F(MatchControls, F1ShowsTheBindingsOfEveryControl) {
 }
 
 TEST_F(MatchControls, PauseWithoutAPauseMenuKeepsPlaying) {
+    WithoutScreen("pauseMenu");
     BuildWithBall();
     Log::StartCapture();
     Play(InputScript().HoldKey(Key::Escape, Span::Frames(0, 1)));

@@ -8,6 +8,7 @@
 #include "platform/Animator.h"
 #include "platform/CapsuleCollider.h"
 #include "platform/InputScript.h"
+#include "platform/Log.h"
 
 namespace tl::test {
 namespace {
@@ -121,6 +122,7 @@ TEST_F(MatchRestarts, UsersCornerWaitsForPassTheOpponentsTakeTheirsAfterTwoPoint
     // The user's corner: nothing happens until pass, however long.
     Load();
     StartPlay();
+    Log::StartCapture();  // a corner is play: nothing for the terminal at info level
     OutOverGoalLine(true, OpponentPlayer(4)->gameObject());
     ASSERT_EQ(core->state, InGameState::CORNER_CHASING);
     t.Seconds(8.0f);
@@ -136,6 +138,8 @@ TEST_F(MatchRestarts, UsersCornerWaitsForPassTheOpponentsTakeTheirsAfterTwoPoint
     EXPECT_TRUE(core->candidateToThrowIn->GetComponent<Player>()->animator->GetBool("action"));
     ASSERT_GE(RunUntil([&] { return core->state == InGameState::PLAYING; }, 3.0f), 0.0);
     EXPECT_FALSE(BallKinematic());
+    EXPECT_EQ(Log::CountOf("info: "), 0) << Log::StopCapture();
+    Log::StopCapture();
 
     // The opponents' corners: 2.1 s from the set-up each time (the wait starts over).
     for (int round = 0; round < 2; ++round) {

@@ -97,6 +97,7 @@ TEST_F(EndOfMatchFlowTest, EveryModeLeadsToItsNextScreen) {
         Open("pauseMenu");
         EXPECT_EQ(Time::timeScale(), 0.0f);
         Press("pauseMenu", "Quit");
+        Press("alertMenu", "OK");  // yes, give the match away
         EXPECT_EQ(GameConstants::winner, Winner::AI);  // a quit is a loss, whatever the score
         EXPECT_EQ(GameObject::Find("pauseMenu"), nullptr);
         EXPECT_TRUE(LandedOn(row.afterQuit));
@@ -398,6 +399,7 @@ TEST_F(EndOfMatchFlowTest, AMissingScreenIsNamedOnceAndTheMatchEndsInTheMenu) {
     GameModeManager::mode = GameMode::WORLDCUP;
     Open("pauseMenu");
     Press("pauseMenu", "Quit");
+    Press("alertMenu", "OK");
     EXPECT_TRUE(InMenuScene());
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(Log::CountOf("WCMatchEndMenuManager"), 1);

@@ -134,6 +134,15 @@ protected:
         return "<no label>";
     }
 
+    // Play stands still for `frames` frames: neither the clock nor the ball moves.
+    void ExpectFrozen(int frames = 60) {
+        const float clock = ScorerTimeHUD::share->timeMatch;
+        const Vec3 at = ball->transform().position();
+        t.Frames(frames);
+        EXPECT_EQ(ScorerTimeHUD::share->timeMatch, clock);
+        EXPECT_EQ(ball->transform().position(), at);
+    }
+
     static bool InMenuScene() {
         return SceneManager::GetActiveSceneName() == MatchScreens::kMainMenuScene &&
                GameObject::Find("MenuMarker") != nullptr;

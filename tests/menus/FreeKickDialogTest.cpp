@@ -36,10 +36,7 @@ TEST_F(FreeKickDialogTest, PlayIsFrozenUntilAnyButtonIsPressed) {
         OpenDialog();
         EXPECT_EQ(Time::timeScale(), 0.0f);
         const float clock = ScorerTimeHUD::share->timeMatch;
-        const Vec3 at = ball->transform().position();
-        t.Frames(60);
-        EXPECT_EQ(ScorerTimeHUD::share->timeMatch, clock);
-        EXPECT_EQ(ball->transform().position(), at);
+        ExpectFrozen();
 
         Press("FreeKickDialog", button);
         EXPECT_EQ(GameObject::Find("FreeKickDialog"), nullptr);

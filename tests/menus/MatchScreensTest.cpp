@@ -8,6 +8,7 @@
 #include "content/Flags.h"
 #include "content/Sounds.h"
 #include "match/MatchSounds.h"
+#include "menus/AlertDialogManager.h"
 #include "menus/MatchEndMenuScript.h"
 #include "menus/MatchScreens.h"
 #include "menus/PauseMenuListener.h"
@@ -114,17 +115,19 @@ TEST_F(MatchScreensTest, PauseSwapsTheCrowdForTheMenuMusic) {
     EXPECT_FALSE(sounds->menuMusic->isPlaying());
 }
 
-TEST_F(MatchScreensTest, PauseShowsTheControlsAndTheGoalsOfTheLastBreak) {
+TEST_F(MatchScreensTest, PauseShowsTheControlsAndTheLiveScore) {
     LoadQuickMatch();
     ControllerScript::team1Name = "Pakistan";  // the scene draws its own opponent
     ControllerScript::team2Name = "Sweden";
-    core->score_local = 3;  // scored since the last break: not on the pause screen yet
+    // The board's score, not the statistics of the last break.
+    core->score_local = 3;
+    core->score_visiting = 1;
     GameStatsScript::ownTeamGoals = 1;
-    GameStatsScript::otherTeamGoals = 2;
+    GameStatsScript::otherTeamGoals = 0;
     OpenPauseThroughHud();
     EXPECT_EQ(TextOf("pauseMenu", "Team1"), "PAK");
     EXPECT_EQ(TextOf("pauseMenu", "Team2"), "SWE");
-    EXPECT_EQ(TextOf("pauseMenu", "Goals"), "1 - 2");
+    EXPECT_EQ(TextOf("pauseMenu", "Goals"), "3 - 1");
     GameObject* root = GameObject::Find("pauseMenu");
     ASSERT_NE(root, nullptr);
     bool pauseKeysShown = false;
@@ -160,9 +163,26 @@ TEST_F(MatchScreensTest, QuittingAQuickMatchCountsAsALossAndEndsInTheMenu) {
     GameConstants::winner = Winner::PLAYER;
     const int coins = GameConstants::getCoins();
     OpenPauseThroughHud();
+    // Quit asks first; closing the question keeps the match as it was.
     Press("pauseMenu", "Quit");
+    ASSERT_NE(GameObject::Find("alertMenu"), nullptr);
+    EXPECT_EQ(TextOf("alertMenu", "Description"), PauseMenuListener::kQuitQuestion);
+    EXPECT_EQ(GameConstants::winner, Winner::PLAYER);
+    input.script().HoldKey(Key::Escape, input.script().FromNow(1));  // not a resume under it
+    t.Frames(3);
+    EXPECT_NE(GameObject::Find("pauseMenu"), nullptr);
+    Press("alertMenu", "Close");
+    EXPECT_EQ(GameObject::Find("alertMenu"), nullptr);
+    EXPECT_NE(GameObject::Find("pauseMenu"), nullptr);
+    EXPECT_EQ(GameConstants::winner, Winner::PLAYER);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(AlertDialogManager::AlertDialogConfirmButtonClicked.listenerCount(), 0u);
+
+    Press("pauseMenu", "Quit");
+    Press("alertMenu", "OK");
     EXPECT_EQ(GameConstants::winner, Winner::AI);
     EXPECT_EQ(GameObject::Find("pauseMenu"), nullptr);
+    EXPECT_EQ(AlertDialogManager::AlertDialogConfirmButtonClicked.listenerCount(), 0u);
     // The end screen first, not the menu straight away.
     ASSERT_NE(GameObject::Find("matchendQuick"), nullptr);
     EXPECT_EQ(TextOf("matchendQuick", "Result"), " Loss ");
@@ -181,9 +201,48 @@ TEST_F(MatchScreensTest, QuittingAModeWithoutAnEndScreenGoesToTheMenu) {
     GameModeManager::mode = GameMode::NONE;
     OpenPauseThroughHud();
     Press("pauseMenu", "Quit");
+    Press("alertMenu", "OK");
     t.Frames(2);
     EXPECT_EQ(GameConstants::winner, Winner::AI);
     EXPECT_TRUE(InMenuScene());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// F1's help holds play while it is read, and lifts only the pause it made.
+TEST_F(MatchScreensTest, TheHelpPausesPlayWhileItIsShown) {
+    LoadQuickMatch();
+    auto* hud = Tagged("HudButtonListener")->GetComponent<HudButtonListener>();
+    auto pressF1 = [&] {
+        input.script().HoldKey(Key::F1, input.script().FromNow(1));
+        t.Frames(3);
+    };
+    PutBall(Vec3(0.0f, 0.11f, 5.0f), Vec3(0.0f, 0.0f, 6.0f));
+    pressF1();
+    ASSERT_TRUE(hud->helpShown());
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    const float clock = ScorerTimeHUD::share->timeMatch;
+    ExpectFrozen();
+    pressF1();
+    EXPECT_FALSE(hud->helpShown());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    t.Frames(30);
+    EXPECT_GT(ScorerTimeHUD::share->timeMatch, clock);
+
+    // The pause key closes the help rather than pausing under it.
+    pressF1();
+    input.script().HoldKey(Key::Escape, input.script().FromNow(1));
+    t.Frames(3);
+    EXPECT_FALSE(hud->helpShown());
+    EXPECT_EQ(GameObject::Find("pauseMenu"), nullptr);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    // Under the pause screen the help changes nothing of the pause.
+    OpenPauseThroughHud();
+    pressF1();
+    pressF1();
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_NE(GameObject::Find("pauseMenu"), nullptr);
+    Press("pauseMenu", "Resume");
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
@@ -195,7 +254,7 @@ TEST_F(MatchScreensTest, TheSummaryAtABreakHoldsPlayUntilItsContinue) {
     EXPECT_EQ(GameObject::Find("summaryMenu"), nullptr);
     t.Seconds(0.4f);
     ASSERT_NE(GameObject::Find("summaryMenu"), nullptr);
-    EXPECT_EQ(TextOf("summaryMenu", "Title"), "Half Time");
+    EXPECT_EQ(TextOf("summaryMenu", "Title"), "1st Period");
     EXPECT_EQ(Tagged("HUD"), nullptr);
 
     // However long the user looks at it, the next period waits.
@@ -209,6 +268,63 @@ TEST_F(MatchScreensTest, TheSummaryAtABreakHoldsPlayUntilItsContinue) {
     EXPECT_EQ(core->state, InGameState::PREPARE_TO_KICK_OFF);
     EXPECT_NE(Tagged("HUD"), nullptr);
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// Each break is named after the period that ended, on the summary and in the notice.
+TEST_F(MatchScreensTest, EachBreakIsTitledByThePeriodThatEnded) {
+    LoadQuickMatch();
+    struct Break {
+        float minute;
+        const char* title;
+        const char* notice;
+    };
+    for (const Break& b : {Break{15, "1st Period", "1st period Time"},
+                           Break{30, "Half Time", "Half Time"},
+                           Break{45, "3rd Period", "3rd period Time"}}) {
+        SCOPED_TRACE(b.title);
+        SetClockMinute(b.minute);
+        ASSERT_GE(RunUntil([&] { return core->state == InGameState::BREAK_TIME; }, 1.0f), 0.0);
+        auto* hud = Tagged("HudButtonListener")->GetComponent<HudButtonListener>();
+        EXPECT_EQ(hud->notificationLabel->text, b.notice);
+        ASSERT_GE(RunUntil([&] { return GameObject::Find("summaryMenu") != nullptr; }, 3.0f), 0.0);
+        t.Frames(2);
+        EXPECT_EQ(TextOf("summaryMenu", "Title"), b.title);
+        Press("summaryMenu", "Continue");
+        StartPlay();
+    }
+}
+
+// The user's passes and shots, played with the keys in open play, are on the summary at
+// the next break, even when an opponent passed just before (the user typically passes
+// right after winning the ball from one).
+TEST_F(MatchScreensTest, TheBreakSummaryCountsTheUsersPassesAndShots) {
+    LoadQuickMatch();
+    OpponentPlayer(6)->UpdateGameStatsPassValues();  // as an opponent's pass counts itself
+    ASSERT_EQ(GameStatsScript::otherTeamPasses, 1);
+    auto onTheBall = [&] {
+        ASSERT_GE(RunUntil([&] { return ball->inputPlayer != nullptr; }, 2.0f), 0.0);
+        Player* me = ball->inputPlayer->GetComponent<Player>();
+        ball->owner = me->gameObject();
+        ball->transform().setPosition(me->transform().position() +
+                                      me->transform().forward() * 1.0f + Vec3(0, 0.11f, 0));
+        t.Frames(2);
+        ASSERT_EQ(ball->owner, me->gameObject());
+    };
+    onTheBall();
+    input.script().HoldKey(Key::Z, input.script().FromNow(3));  // a pass
+    ASSERT_GE(RunUntil([&] { return ball->owner == nullptr; }, 2.0f), 0.0);
+    t.Seconds(2.5f);  // the statistics gate opens again
+    onTheBall();
+    input.script().HoldKey(Key::X, input.script().FromNow(20));  // a shot, on the release
+    ASSERT_GE(RunUntil([&] { return ball->owner == nullptr; }, 2.0f), 0.0);
+    EXPECT_EQ(GameStatsScript::ownTeamPasses, 1);
+    EXPECT_EQ(GameStatsScript::ownTeamAttacks, 1);
+
+    SetClockMinute(15);
+    core->state = InGameState::PLAYING;
+    ASSERT_GE(RunUntil([&] { return GameObject::Find("summaryMenu") != nullptr; }, 4.0f), 0.0);
+    t.Frames(2);
+    EXPECT_EQ(TextOf("summaryMenu", "OwnStats").substr(0, 4), "1\n1\n");
 }
 
 TEST_F(MatchScreensTest, TheEndOfAQuickMatchLeadsThroughSummaryAndEndScreenToTheMenu) {
@@ -255,6 +371,30 @@ TEST_F(MatchScreensTest, TheEndOfAQuickMatchLeadsThroughSummaryAndEndScreenToThe
         EXPECT_EQ(Time::timeScale(), 1.0f);
         ResetHolders();
     }
+}
+
+// Asking for a scene this build lacks (the league trophy scene) from a paused match: one
+// line in the log, and the match, the pause and the screen stay as they were; no
+// "Loading..." overlay is left standing.
+TEST_F(MatchScreensTest, AnUnknownSceneChangesNothing) {
+    LoadQuickMatch();
+    ASSERT_FALSE(SceneManager::IsRegistered("Victory Scene"));
+    OpenPauseThroughHud();
+    ASSERT_EQ(Time::timeScale(), 0.0f);
+    CoreGame* before = CoreGame::inGame;
+    Log::StartCapture();
+    ControllerScript::LoadVictoryMenuScene();
+    t.Frames(5);
+    const int lines = Log::CountOf("Victory Scene");
+    Log::StopCapture();
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(GameObject::Find("loadingMenu"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), FootballMatchScene::kName);
+    EXPECT_EQ(CoreGame::inGame, before);
+    EXPECT_NE(GameObject::Find("pauseMenu"), nullptr);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Press("pauseMenu", "Resume");
+    EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 TEST(MatchEndBars, TargetsFromTheFinalStatistics) {

@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -28,6 +30,7 @@
 #endif
 
 #include "platform/Camera.h"
+#include "platform/DataDir.h"
 #include "platform/RendererCheckScene.h"
 #include "support/RunProcess.h"
 #include "support/TestRuntime.h"
@@ -126,6 +129,28 @@ TEST(Screenshot, TheCommandLineShotShowsTheStadiumAndExitsCleanly) {
     const float dark = png.Brightness(cam->WorldToViewportPoint(inShadow, aspect));
     const float light = png.Brightness(cam->WorldToViewportPoint(inSun, aspect));
     EXPECT_LT(dark, 0.75f * light) << "shadow " << dark << " sunlit " << light;
+}
+
+// The demo match in the window: the screenshot ends the run, and a run that wrote it did
+// what it was asked, so it exits 0; a report holds the match as far as it went.
+TEST(Screenshot, AShotOfTheDemoMatchExitsCleanly) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "needs xvfb-run (package xvfb)";
+    test::TempDir dir;
+    const auto file = dir.path() / "match.png";
+    const auto report = dir.path() / "report.json";
+    const ProcessResult r = RunShell(Windowed(
+        "", "--autoplay --seed 3 --screenshot '" + file.string() + "' --after 1.5 --data-dir '" +
+                (dir.path() / "data").string() + "' --report '" + report.string() + "'"));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    Png png;
+    EXPECT_TRUE(Load(file, &png)) << r.output;
+    EXPECT_EQ(png.width, 1280);
+    const std::optional<std::string> text = ReadWholeFile(report, 1 << 20);
+    ASSERT_TRUE(text.has_value()) << r.output;
+    const nlohmann::json j = nlohmann::json::parse(*text);
+    EXPECT_EQ(j["seed"], 3);
+    EXPECT_NE(j["clock"], "60:00");
+    EXPECT_NEAR(j["sim_seconds"].get<double>(), 1.5, 0.2);
 }
 
 TEST(Screenshot, OptionsThatCannotWorkExitWith2) {

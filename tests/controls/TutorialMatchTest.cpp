@@ -240,7 +240,9 @@ TEST_F(TutorialMatch, EachDeviceFinishesTheTutorial) {
                  {std::pair{hud->HandPointerOnPassButton, hud->Pass},
                   std::pair{hud->HandPointerOnKickButton, hud->Kick},
                   std::pair{hud->HandPointerOnSprintButton, hud->Sprint}}) {
-                if (Visible(pointer)) EXPECT_TRUE(Visible(button)) << pointer->name();
+                if (Visible(pointer)) {
+                    EXPECT_TRUE(Visible(button)) << pointer->name();
+                }
             }
             if (DialogUp()) {
                 EXPECT_FALSE(Visible(hud->ShootButtonInstruction));

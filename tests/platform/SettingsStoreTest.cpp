@@ -718,6 +718,12 @@ TEST(SettingsStore, ALockHeldPastTheBusyTimeoutLosesNothing) {
     // Flush catches up, a transaction's keys together.
     ASSERT_TRUE(other.Take());
     {
+        // Opening while the lock is held is no failure either.
+        SettingsStore second(file);
+        EXPECT_TRUE(second.IsPersistent());
+        ExpectHolds(second, "team", std::string("Rovers"));
+    }
+    {
         SettingsStore::Transaction pair(store);
         store.SetInt("coins", 60);
         store.SetInt("kit_3", 1);

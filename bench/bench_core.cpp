@@ -2,9 +2,9 @@
 //   an empty frame; a frame with 1000 objects each carrying components; a tag lookup among
 //   them; one settings write (committed, as every Set is), a pair of writes in one
 //   transaction, a write and a flush, and a read.
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "MicroBench.h"
 #include "platform/Runtime.h"

@@ -30,7 +30,6 @@
 #include "platform/Time.h"
 #include "platform/UiService.h"
 
-
 namespace tl {
 namespace {
 
@@ -81,7 +80,8 @@ void BuildScene() {
 Runtime* gRuntime = nullptr;
 
 void FrameOfOnePhysicsStep(benchmark::State& state) {
-    bench::TimeEachCall(state, [] { gRuntime->RunFrame(Time::kFixedDeltaTime); }, &gAllocations);
+    bench::TimeEachCall(
+        state, [] { gRuntime->RunFrame(Time::kFixedDeltaTime); }, &gAllocations);
 }
 BENCHMARK(FrameOfOnePhysicsStep)->Unit(benchmark::kMicrosecond);
 

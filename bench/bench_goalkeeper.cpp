@@ -32,18 +32,24 @@ GoalKeeper* gKeepers[2] = {};
 GoalKeeperJumper* gJumpers[2] = {};
 
 void BothKeepersOnePhysicsStep(benchmark::State& state) {
-    bench::TimeEachCall(state, [] {
-        for (GoalKeeper* k : gKeepers) k->FixedUpdate();
-    }, &gAllocations);
+    bench::TimeEachCall(
+        state,
+        [] {
+            for (GoalKeeper* k : gKeepers) k->FixedUpdate();
+        },
+        &gAllocations);
 }
 BENCHMARK(BothKeepersOnePhysicsStep)->Unit(benchmark::kMicrosecond);
 
 void BothDiveDecisionsOneFrame(benchmark::State& state) {
-    bench::TimeEachCall(state, [] {
-        for (GoalKeeperJumper* j : gJumpers) {
-            if (j) j->Update();
-        }
-    }, &gAllocations);
+    bench::TimeEachCall(
+        state,
+        [] {
+            for (GoalKeeperJumper* j : gJumpers) {
+                if (j) j->Update();
+            }
+        },
+        &gAllocations);
 }
 BENCHMARK(BothDiveDecisionsOneFrame)->Unit(benchmark::kMicrosecond);
 
@@ -53,7 +59,8 @@ void ViewPresetCameraOneFrame(benchmark::State& state) {
         state.SkipWithError("no match camera");
         return;
     }
-    bench::TimeEachCall(state, [&] { camera->Update(); }, &gAllocations);
+    bench::TimeEachCall(
+        state, [&] { camera->Update(); }, &gAllocations);
 }
 BENCHMARK(ViewPresetCameraOneFrame)->Unit(benchmark::kMicrosecond);
 
@@ -61,12 +68,15 @@ BENCHMARK(ViewPresetCameraOneFrame)->Unit(benchmark::kMicrosecond);
 void AKeeperHoldingTheBallOneStep(benchmark::State& state) {
     GoalKeeper* k = gKeepers[0];
     Ball* ball = gCore->sphere;
-    bench::TimeEachCall(state, [&] {
-        k->state = GoalKeeper::GoalKeeper_State::GET_BALL;
-        k->timeToWaitForThrow = 0.0f;
-        ball->owner = k->gameObject();
-        k->FixedUpdate();
-    }, &gAllocations);
+    bench::TimeEachCall(
+        state,
+        [&] {
+            k->state = GoalKeeper::GoalKeeper_State::GET_BALL;
+            k->timeToWaitForThrow = 0.0f;
+            ball->owner = k->gameObject();
+            k->FixedUpdate();
+        },
+        &gAllocations);
 }
 BENCHMARK(AKeeperHoldingTheBallOneStep)->Unit(benchmark::kMicrosecond);
 

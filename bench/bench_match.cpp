@@ -17,7 +17,8 @@ namespace {
 bench::MatchBench* gMatch = nullptr;
 
 void MatchFrameOnePhysicsStep(benchmark::State& state) {
-    gMatch->TimeInOpenPlay(state, [] { gMatch->Step(); }, &gAllocations);
+    gMatch->TimeInOpenPlay(
+        state, [] { gMatch->Step(); }, &gAllocations);
 }
 BENCHMARK(MatchFrameOnePhysicsStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

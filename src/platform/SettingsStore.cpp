@@ -341,8 +341,8 @@ std::string SettingsStore::SalvageSummary(const Salvage& salvage) {
                 text += (i == 0 ? " \"" : ", \"") + salvage.lostKeys[i] + "\"";
             }
             if (salvage.lostKeys.size() > kLostKeysNamed) {
-                text += " and " + std::to_string(salvage.lostKeys.size() - kLostKeysNamed) +
-                        " more";
+                text +=
+                    " and " + std::to_string(salvage.lostKeys.size() - kLostKeysNamed) + " more";
             }
         }
     }
@@ -476,7 +476,7 @@ int SettingsStore::LoadAll(sqlite3* db, Salvage* salvage) {
     if (rc != SQLITE_OK) return rc;
     int skipped = 0;
     int64_t next = std::numeric_limits<int64_t>::min();  // first rowid of the next pass
-    int failedPasses = 0;  // in a row
+    int failedPasses = 0;                                // in a row
     for (;;) {
         if (salvage) sqlite3_bind_int64(select, 1, next);
         bool any = false;
@@ -638,8 +638,7 @@ bool SettingsStore::ExecRaw(const std::filesystem::path& file, const char* sql) 
     return rc == SQLITE_OK;
 }
 
-bool SettingsStore::HoldWriteLock(const std::filesystem::path& file, int readyFd,
-                                  int releaseFd) {
+bool SettingsStore::HoldWriteLock(const std::filesystem::path& file, int readyFd, int releaseFd) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);

@@ -26,8 +26,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -85,7 +85,8 @@ public:
     const std::filesystem::path& File() const { return file_; }
     // Where a damaged database was moved, empty if that did not happen.
     const std::filesystem::path& MovedAsideTo() const { return movedAside_; }
-    // True while writes are waiting for a busy file to become free.
+    // True while the file lags behind memory: inside a Transaction, or while writes wait
+    // for a busy file to become free.
     bool HasPendingWrites() const { return deleteAllPending_ || !dirty_.empty(); }
 
 private:
@@ -95,10 +96,10 @@ private:
 
     // What a scan of a damaged file could read.
     struct Salvage {
-        bool readable = false;   // the table could be read at all
-        bool cutShort = false;   // damaged pages stopped the scan before its end
+        bool readable = false;  // the table could be read at all
+        bool cutShort = false;  // damaged pages stopped the scan before its end
         int kept = 0;
-        int unreadable = 0;      // rows of the wrong shape
+        int unreadable = 0;                 // rows of the wrong shape
         std::vector<std::string> lostKeys;  // named by the key index, when it still reads
     };
     static std::string SalvageSummary(const Salvage& salvage);

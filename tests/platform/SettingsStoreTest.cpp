@@ -18,8 +18,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>

@@ -42,12 +42,12 @@ using test::RunShell;
 // The command line of a windowed run on this test process's own Xvfb. What the test
 // judges is the game's exit code: the server is not a wrapper around the run.
 std::string Windowed(const std::string& env, const std::string& args) {
-    return env + " DISPLAY=" + test::XvfbServer::Shared().display() + " " + TOUCHLINE_BINARY +
-           " " + args;
+    return env + " DISPLAY=" + test::XvfbServer::Shared().display() + " " + TOUCHLINE_BINARY + " " +
+           args;
 }
 
-#define SKIP_WITHOUT_XVFB()                                                            \
-    if (!test::XvfbServer::Shared().running())                                         \
+#define SKIP_WITHOUT_XVFB()                    \
+    if (!test::XvfbServer::Shared().running()) \
     GTEST_SKIP() << "needs a display: " << test::XvfbServer::Shared().error()
 
 struct Png {

@@ -539,6 +539,49 @@ TEST(SettingsStore, DamagedFileKeepsEveryRowThatStillReads) {
     }
 }
 
+TEST(SettingsStore, DamageFoundByAWriteRebuildsTheFileFromMemory) {
+    TempFolder dir;
+    const fs::path file = dir / "settings.db";
+    const std::map<std::string, SettingsStore::Value> written = WriteManyKeys(file, 150);
+    SettingsStore store(file);
+    ASSERT_TRUE(store.IsPersistent());
+    ASSERT_TRUE(store.MovedAsideTo().empty());
+
+    // Damage a page of the key index in place, under the open store, then let another
+    // connection commit a change that leaves the index alone: the store's cached pages go
+    // stale, so its next write reads the damaged page from the disk.
+    const std::vector<size_t> indexPages = PagesOfType(Bytes(file), 0x0A);
+    ASSERT_FALSE(indexPages.empty());
+    {
+        std::FILE* f = std::fopen(file.c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fseek(f, static_cast<long>(indexPages[0]), SEEK_SET), 0);
+        ASSERT_EQ(std::fputc(0x00, f), 0x00);  // not a b-tree page any more
+        std::fclose(f);
+    }
+    ASSERT_TRUE(SettingsStoreTestAccess::Exec(file, "UPDATE prefs SET value = 7 WHERE rowid = 1"));
+
+    Log::StartCapture();
+    store.SetInt("setting-000", 1);  // 150 keys fit one index page: the damaged one
+    const std::string log = Log::StopCapture();
+    EXPECT_EQ(LineCount(log), 1) << log;
+    ASSERT_FALSE(store.MovedAsideTo().empty()) << log;
+    EXPECT_NE(log.find(store.MovedAsideTo().string()), std::string::npos) << log;
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_FALSE(store.HasPendingWrites());
+
+    SettingsStore reopened(file);
+    EXPECT_TRUE(reopened.MovedAsideTo().empty());
+    for (const auto& [key, value] : written) {
+        SCOPED_TRACE(key);
+        if (key == "setting-000") {
+            ExpectHolds(reopened, key, int32_t{1});
+        } else {
+            ExpectHolds(reopened, key, value);
+        }
+    }
+}
+
 // ---- failing disks ------------------------------------------------------------------------
 
 // Becomes "nobody" when running as root, where folder modes would not stop us.

@@ -8,14 +8,17 @@
 
 inline long gAllocations = 0;
 
-void* operator new(std::size_t n) {
+// None of them inlined: GCC would otherwise see malloc() and free() meet operator new and
+// delete at the call sites (Google Benchmark's registrations, the standard containers) and
+// warn about a mismatch that is not one.
+__attribute__((noinline)) void* operator new(std::size_t n) {
     ++gAllocations;
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
+__attribute__((noinline)) void operator delete(void* p) noexcept {
     std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }

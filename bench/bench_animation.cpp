@@ -1,13 +1,14 @@
 // bench_animation: the per-frame cost of animating a match's 24 humanoids (22 footballers
-// and 2 goalkeepers) in the AnimationSystem:
+// and 2 goalkeepers) in the AnimationSystem (Google Benchmark):
 //   state machines only; with the two bone objects the match code follows (head and right
 //   hand, as headless matches run); and with skin matrices for the renderer as well.
 // The footballers run, walk, pass and shoot on a fixed rota so the blends, crossfades and
 // events are those of play.
 #include <cstdio>
+#include <optional>
 #include <vector>
 
-#include "BenchUtil.h"
+#include "MicroBench.h"
 #include "content/FootballerAnimator.h"
 #include "content/GoalkeeperAnimator.h"
 #include "content/HumanoidModel.h"
@@ -65,45 +66,53 @@ struct Match {
     }
 };
 
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A match of humanoids animated by their own system, every state machine started.
+struct Animated {
+    Runtime rt{1};
+    AnimationSystem anim;
+    std::optional<Match> match;  // made once the system is in place
+    Animated(bool boneObjects, bool skinning) : anim(skinning) {
+        rt.AddService(&anim);
+        match.emplace(boneObjects, skinning);
+        rt.RunFrame(kFrame);  // starts every state machine
+    }
+    ~Animated() { rt.RemoveService(&anim); }
+    void Frame() {
+        match->Drive();
+        anim.Animate(kFrame);
+    }
+};
+
+void StateMachinesOnly(benchmark::State& state) {
+    Animated a(false, false);
+    bench::TimeEachCall(state, [&] { a.Frame(); });
+}
+BENCHMARK(StateMachinesOnly)->Unit(benchmark::kMicrosecond);
+
+void WithHeadAndHandBoneObjects(benchmark::State& state) {
+    Animated a(true, false);
+    bench::TimeEachCall(state, [&] { a.Frame(); });
+}
+BENCHMARK(WithHeadAndHandBoneObjects)->Unit(benchmark::kMicrosecond);
+
+void WithSkinMatricesWindowed(benchmark::State& state) {
+    Animated a(true, true);
+    bench::TimeEachCall(state, [&] { a.Frame(); });
+}
+BENCHMARK(WithSkinMatricesWindowed)->Unit(benchmark::kMicrosecond);
+
+void SkinMatricesAskedOfEach(benchmark::State& state) {
+    Animated a(false, false);
+    bench::TimeEachCall(state, [&] {
+        a.Frame();
+        for (Animator* x : a.match->footballers) benchmark::DoNotOptimize(x->skinMatrices());
+        for (Animator* x : a.match->keepers) benchmark::DoNotOptimize(x->skinMatrices());
+    });
+}
+BENCHMARK(SkinMatricesAskedOfEach)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-int main() {
-    constexpr float kFrame = 1.0f / 60.0f;
-    struct Case {
-        const char* what;
-        bool boneObjects;
-        bool skinning;
-    };
-    const Case cases[] = {
-        {"24 humanoids: state machines only", false, false},
-        {"24 humanoids: + head and hand bone objects", true, false},
-        {"24 humanoids: + skin matrices (windowed)", true, true},
-    };
-    for (const Case& c : cases) {
-        Runtime rt(1);
-        AnimationSystem anim(c.skinning);
-        rt.AddService(&anim);
-        Match match(c.boneObjects, c.skinning);
-        rt.RunFrame(kFrame);  // starts every state machine
-        bench::Print(c.what, bench::Measure(6000, 600, [&] {
-                         match.Drive();
-                         anim.Animate(kFrame);
-                     }));
-        rt.RemoveService(&anim);
-    }
-    {
-        Runtime rt(1);
-        AnimationSystem anim(false);
-        rt.AddService(&anim);
-        Match match(false, false);
-        rt.RunFrame(kFrame);
-        bench::Print("24 humanoids: skinMatrices() asked of each", bench::Measure(6000, 600, [&] {
-                         match.Drive();
-                         anim.Animate(kFrame);
-                         for (Animator* a : match.footballers) (void)a->skinMatrices();
-                         for (Animator* a : match.keepers) (void)a->skinMatrices();
-                     }));
-        rt.RemoveService(&anim);
-    }
-    return 0;
-}
+BENCHMARK_MAIN();

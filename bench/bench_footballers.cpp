@@ -1,13 +1,14 @@
 // bench_footballers: ten footballers a side from the factory (animators, hooks, capsules)
 // with the ball, the match controller and the in-match controls, in open play with the
-// user's stick held: the cost of one physics step of all twenty, of a whole frame, and the
-// heap allocations per step once play has settled (the footballers are meant to make none).
+// user's stick held (Google Benchmark): the cost of a frame of exactly one physics step of
+// all twenty, and the heap allocations per step once play has settled (the footballers,
+// and the frame around them, are meant to make none).
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
 #include "AllocationCounter.h"
-#include "BenchUtil.h"
+#include "MatchBench.h"
 #include "content/Kits.h"
 #include "controls/MatchHud.h"
 #include "economy/GameConstants.h"
@@ -28,7 +29,6 @@
 #include "platform/SphereCollider.h"
 #include "platform/Time.h"
 #include "platform/UiService.h"
-
 
 namespace tl {
 namespace {
@@ -77,7 +77,16 @@ void BuildScene() {
     Runtime::Current().EndBuild();
 }
 
-int Run() {
+Runtime* gRuntime = nullptr;
+
+void FrameOfOnePhysicsStep(benchmark::State& state) {
+    bench::TimeEachCall(
+        state, [] { gRuntime->RunFrame(Time::kFixedDeltaTime); }, &gAllocations);
+}
+BENCHMARK(FrameOfOnePhysicsStep)->Unit(benchmark::kMicrosecond);
+
+int Run(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
     SettingsStore store;
     Prefs::Install(&store);
     Prefs::SetInt(GameConstants::kMatchesPlayedKey, 1);  // no tutorial
@@ -101,27 +110,14 @@ int Run() {
         CoreGame* core = CoreGame::inGame;
         core->SetState(static_cast<int>(InGameState::KICK_OFF));
         // The user runs round a square the whole time, so someone is always chasing.
-        InputScript script;
-        for (long k = 0; k < 200; ++k) {
-            const float h = (k % 4 == 0) ? 1.0f : (k % 4 == 2 ? -1.0f : 0.0f);
-            const float v = (k % 4 == 1) ? 1.0f : (k % 4 == 3 ? -1.0f : 0.0f);
-            const InputScript::Span span = InputScript::Span::Frames(k * 50, 50);
-            script.SetAxis(InputAxis::Horizontal, h, span);
-            script.SetAxis(InputAxis::Vertical, v, span);
-        }
-        input.Play(std::move(script));
+        input.Play(bench::StickRunningSquares());
         for (int i = 0; i < 500; ++i) runtime.RunFrame(Time::kFixedDeltaTime);
 
-        const bench::Figures frame =
-            bench::Measure(2000, 50, [&] { runtime.RunFrame(Time::kFixedDeltaTime); });
-        bench::Print("20 footballers: frame (one physics step)", frame);
-
-        const long before = gAllocations;
-        constexpr int kSteps = 500;
-        for (int i = 0; i < kSteps; ++i) runtime.RunFrame(Time::kFixedDeltaTime);
-        std::printf("%-44s %10.2f per step (state %d)\n", "heap allocations in play",
-                    static_cast<double>(gAllocations - before) / kSteps,
-                    static_cast<int>(core->state));
+        gRuntime = &runtime;
+        benchmark::AddCustomContext("match state after settling",
+                                    std::to_string(static_cast<int>(core->state)));
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
         for (RuntimeService* s :
              std::initializer_list<RuntimeService*>{&ui, &animation, &world, &input}) {
             runtime.RemoveService(s);
@@ -134,6 +130,6 @@ int Run() {
 }  // namespace
 }  // namespace tl
 
-int main() {
-    return tl::Run();
+int main(int argc, char** argv) {
+    return tl::Run(argc, argv);
 }

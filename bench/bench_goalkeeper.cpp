@@ -1,13 +1,12 @@
 // bench_goalkeeper: what the two keepers and the match camera cost in a headless match in
 // open play: the keepers' physics step (guarding, and holding the ball, the heaviest state),
 // the dive decision every frame, the view-preset camera every frame, and the heap
-// allocations they make (they are meant to make none).
+// allocations they make (they are meant to make none). Google Benchmark.
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
 #include "AllocationCounter.h"
-#include "BenchUtil.h"
 #include "MatchBench.h"
 #include "camera/InGameCameraScript.h"
 #include "economy/GameConstants.h"
@@ -28,52 +27,78 @@
 namespace tl {
 namespace {
 
-template <typename Fn>
-void Report(const char* what, Fn&& work) {
-    const bench::Figures f = bench::Measure(5000, 100, work);
-    const long before = gAllocations;
-    for (int i = 0; i < 1000; ++i) work();
-    bench::Print(what, f);
-    std::printf("%-44s %10.2f per call\n", "  heap allocations",
-                static_cast<double>(gAllocations - before) / 1000.0);
-}
+CoreGame* gCore = nullptr;
+GoalKeeper* gKeepers[2] = {};
+GoalKeeperJumper* gJumpers[2] = {};
 
-int Run() {
+void BothKeepersOnePhysicsStep(benchmark::State& state) {
+    bench::TimeEachCall(
+        state,
+        [] {
+            for (GoalKeeper* k : gKeepers) k->FixedUpdate();
+        },
+        &gAllocations);
+}
+BENCHMARK(BothKeepersOnePhysicsStep)->Unit(benchmark::kMicrosecond);
+
+void BothDiveDecisionsOneFrame(benchmark::State& state) {
+    bench::TimeEachCall(
+        state,
+        [] {
+            for (GoalKeeperJumper* j : gJumpers) {
+                if (j) j->Update();
+            }
+        },
+        &gAllocations);
+}
+BENCHMARK(BothDiveDecisionsOneFrame)->Unit(benchmark::kMicrosecond);
+
+void ViewPresetCameraOneFrame(benchmark::State& state) {
+    auto* camera = gCore->GetComponent<InGameCameraScript>();
+    if (!camera) {
+        state.SkipWithError("no match camera");
+        return;
+    }
+    bench::TimeEachCall(
+        state, [&] { camera->Update(); }, &gAllocations);
+}
+BENCHMARK(ViewPresetCameraOneFrame)->Unit(benchmark::kMicrosecond);
+
+// Holding the ball: every footballer is told to fall back each step.
+void AKeeperHoldingTheBallOneStep(benchmark::State& state) {
+    GoalKeeper* k = gKeepers[0];
+    Ball* ball = gCore->sphere;
+    bench::TimeEachCall(
+        state,
+        [&] {
+            k->state = GoalKeeper::GoalKeeper_State::GET_BALL;
+            k->timeToWaitForThrow = 0.0f;
+            ball->owner = k->gameObject();
+            k->FixedUpdate();
+        },
+        &gAllocations);
+}
+BENCHMARK(AKeeperHoldingTheBallOneStep)->Unit(benchmark::kMicrosecond);
+
+int Run(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
     bench::MatchBench match(300);
     CoreGame* core = match.core("bench_goalkeeper");
     if (!core || !core->goalKeeperOwnScript || !core->goalKeeperOpponentScript) return 1;
-
-    GoalKeeper* keepers[] = {core->goalKeeperOwnScript, core->goalKeeperOpponentScript};
-    GoalKeeperJumper* jumpers[] = {
-        keepers[0]->gameObject()->GetComponentInChildren<GoalKeeperJumper>(),
-        keepers[1]->gameObject()->GetComponentInChildren<GoalKeeperJumper>()};
-    auto* camera = core->GetComponent<InGameCameraScript>();
-
-    Report("both keepers, one physics step (play)", [&] {
-        for (GoalKeeper* k : keepers) k->FixedUpdate();
-    });
-    Report("both dive decisions, one frame", [&] {
-        for (GoalKeeperJumper* j : jumpers) {
-            if (j) j->Update();
-        }
-    });
-    if (camera) Report("view-preset camera, one frame", [&] { camera->Update(); });
-
-    // Holding the ball: every footballer is told to fall back each step.
-    GoalKeeper* k = keepers[0];
-    Ball* ball = core->sphere;
-    Report("a keeper holding the ball, one step", [&] {
-        k->state = GoalKeeper::GoalKeeper_State::GET_BALL;
-        k->timeToWaitForThrow = 0.0f;
-        ball->owner = k->gameObject();
-        k->FixedUpdate();
-    });
+    gCore = core;
+    gKeepers[0] = core->goalKeeperOwnScript;
+    gKeepers[1] = core->goalKeeperOpponentScript;
+    for (int i = 0; i < 2; ++i) {
+        gJumpers[i] = gKeepers[i]->gameObject()->GetComponentInChildren<GoalKeeperJumper>();
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }
 
 }  // namespace
 }  // namespace tl
 
-int main() {
-    return tl::Run();
+int main(int argc, char** argv) {
+    return tl::Run(argc, argv);
 }

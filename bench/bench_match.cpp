@@ -1,51 +1,36 @@
-// bench_match: the cost of the headless match scene "Football_Match" in open play: one
-// physics step (every component's FixedUpdate, the physics world, the trigger callbacks)
-// and one whole frame, and the heap allocations of the game code per step once play has
-// settled (the controller, the ball, the triggers and the footballers are meant to make
-// none).
-#include <cstdio>
+// bench_match: the cost of the headless match scene "Football_Match" in open play (Google
+// Benchmark): one frame of exactly one physics step (every component's FixedUpdate, the
+// physics world, the trigger callbacks), timed only while the ball is in play, and the heap
+// allocations of the game code per step (the controller, the ball, the triggers and the
+// footballers are meant to make none). "open_play" is the share of all steps played so far
+// that were open play: the user's kick-offs are taken, so play never stalls.
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #include "AllocationCounter.h"
-#include "BenchUtil.h"
 #include "MatchBench.h"
-#include "economy/GameConstants.h"
-#include "match/Ball.h"
-#include "match/CoreGame.h"
-#include "match/FootballMatchScene.h"
-#include "match/GameModeManager.h"
-#include "platform/AnimationSystem.h"
-#include "platform/InputService.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Runtime.h"
-#include "platform/SceneManager.h"
-#include "platform/SettingsStore.h"
-#include "platform/Time.h"
 
 namespace tl {
 namespace {
 
-int Run() {
-    bench::MatchBench match(500);
-    CoreGame* core = match.core("bench_match");
-    if (!core) return 1;
+bench::MatchBench* gMatch = nullptr;
 
-    // Frames of exactly one physics step: a step and the frame work around it.
-    const bench::Figures frame = bench::Measure(2000, 50, [&] { match.Step(); });
-    bench::Print("match frame (one physics step)", frame);
-
-    const long before = gAllocations;
-    constexpr int kSteps = 500;
-    for (int i = 0; i < kSteps; ++i) match.Step();
-    std::printf("%-44s %10.2f per step (state %d)\n", "heap allocations in play",
-                static_cast<double>(gAllocations - before) / kSteps, static_cast<int>(core->state));
-    return 0;
+void MatchFrameOnePhysicsStep(benchmark::State& state) {
+    gMatch->TimeInOpenPlay(
+        state, [] { gMatch->Step(); }, &gAllocations);
 }
+BENCHMARK(MatchFrameOnePhysicsStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tl
 
-int main() {
-    return tl::Run();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    tl::bench::MatchBench match(500);
+    if (!match.core("bench_match")) return 1;
+    tl::gMatch = &match;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

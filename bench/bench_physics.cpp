@@ -1,6 +1,6 @@
 // bench_physics: the cost of one physics step of a full match scene through the
 // PhysicsWorld service (pose sync, Bullet step, write-back, trigger and contact
-// bookkeeping) beside the bare Bullet world step with the same bodies.
+// bookkeeping) beside the bare Bullet world step with the same bodies (Google Benchmark).
 //
 // Scene: pitch, 20 outfield footballers and 2 keepers as kinematic capsules moved every
 // step, the ball, both goal frames (posts and crossbar) and nets as static boxes, 2 goal
@@ -9,10 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "BenchUtil.h"
+#include "MicroBench.h"
 #include "platform/BallPhysics.h"
 #include "platform/BoxCollider.h"
 #include "platform/CapsuleCollider.h"
@@ -120,45 +121,67 @@ struct Match {
     }
 };
 
+// The one scene every benchmark below steps on.
+PhysicsWorld* gWorld = nullptr;
+Match* gMatch = nullptr;
+
+void ServiceStep() {
+    gMatch->Place();
+    gWorld->PhysicsStep(kDt);
+}
+
+void Moving22Footballers(benchmark::State& state) {
+    bench::TimeEachCall(state, [] { gMatch->Place(); });
+}
+BENCHMARK(Moving22Footballers)->Unit(benchmark::kMicrosecond);
+
+// Includes the moving above.
+void PhysicsWorldStep(benchmark::State& state) {
+    bench::TimeEachCall(state, ServiceStep, &gAllocations);
+}
+BENCHMARK(PhysicsWorldStep)->Unit(benchmark::kMicrosecond);
+
+void BareBulletStepSameBodies(benchmark::State& state) {
+    bench::TimeEachCall(state, [] { gWorld->StepBulletOnly(kDt); });
+}
+BENCHMARK(BareBulletStepSameBodies)->Unit(benchmark::kMicrosecond);
+
+void PhysicsWorldStepKinematicContactsOff(benchmark::State& state) {
+    gWorld->setKinematicContacts(false);
+    bench::TimeEachCall(state, ServiceStep);
+    gWorld->setKinematicContacts(true);
+}
+BENCHMARK(PhysicsWorldStepKinematicContactsOff)->Unit(benchmark::kMicrosecond);
+
+void RaycastAcrossThePitch(benchmark::State& state) {
+    RaycastHit hit;
+    bench::TimeEachCall(state, [&] {
+        benchmark::DoNotOptimize(
+            Physics::Raycast(Vec3(-30.0f, 1.0f, -50.0f), Vec3(0.6f, 0.0f, 1.0f), hit));
+    });
+}
+BENCHMARK(RaycastAcrossThePitch)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace tl
 
-int main() {
+int main(int argc, char** argv) {
     using namespace tl;
-    constexpr int kSamples = 5000;
-    constexpr int kWarmup = 500;
-
+    benchmark::Initialize(&argc, argv);
     PhysicsWorld world;
     Runtime runtime(1);
     runtime.AddService(&world);
     Match match;
     match.Build();
-    std::printf("bench_physics: %d colliders in the world, fixed step %.3f s\n",
-                world.colliderCount(), static_cast<double>(kDt));
-
-    auto serviceStep = [&] {
+    for (int i = 0; i < 500; ++i) {  // the ball in play, the contacts found
         match.Place();
         world.PhysicsStep(kDt);
-    };
-    bench::Figures placing = bench::Measure(kSamples, kWarmup, [&] { match.Place(); });
-    bench::Figures service = bench::Measure(kSamples, kWarmup, serviceStep);
-    const long allocBefore = gAllocations;
-    for (int i = 0; i < kSamples; ++i) serviceStep();
-    const long allocations = gAllocations - allocBefore;
-    bench::Figures bare = bench::Measure(kSamples, kWarmup, [&] { world.StepBulletOnly(kDt); });
-    world.setKinematicContacts(false);
-    bench::Figures quiet = bench::Measure(kSamples, kWarmup, serviceStep);
-    world.setKinematicContacts(true);
-    RaycastHit hit;
-    bench::Figures ray = bench::Measure(kSamples, kWarmup, [&] {
-        Physics::Raycast(Vec3(-30.0f, 1.0f, -50.0f), Vec3(0.6f, 0.0f, 1.0f), hit);
-    });
-
-    bench::Print("moving 22 footballers (game side, untimed below)", placing);
-    bench::Print("PhysicsWorld::PhysicsStep incl. moving them", service);
-    bench::Print("bare Bullet stepSimulation, same bodies", bare);
-    bench::Print("PhysicsStep, kinematic contacts off", quiet);
-    bench::Print("Physics::Raycast across the pitch", ray);
-    std::printf("our heap allocations in %d further service steps: %ld\n", kSamples, allocations);
+    }
+    gWorld = &world;
+    gMatch = &match;
+    benchmark::AddCustomContext("colliders", std::to_string(world.colliderCount()));
+    benchmark::AddCustomContext("fixed step (s)", std::to_string(kDt));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

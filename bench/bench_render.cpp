@@ -1,10 +1,12 @@
 // bench_render: the cost of drawing a match-sized stadium at 1280 x 720 on whatever
 // OpenGL is present (Mesa's software rasteriser under Xvfb, or the real GPU).
 //   whole frame (runtime, renderer, swap); the renderer's part alone; first-frame uploads.
-// Without a display it says so and exits 0: run it as
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/.../bench_render
+// Without a display it starts its own Xvfb (Mesa's software rasteriser); when that is not
+// possible either it says so and exits 0.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "BenchUtil.h"
@@ -13,6 +15,7 @@
 #include "platform/RendererCheckScene.h"
 #include "platform/Runtime.h"
 #include "platform/Window.h"
+#include "support/XvfbServer.h"
 #if __has_include("content/PreviewScene.h")
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
@@ -24,6 +27,8 @@ int main(int argc, char** argv) {
     // --no-msaa: the same frame without multisampling (software GL pays for every sample).
     const bool msaa = !(argc > 1 && std::string(argv[1]) == "--no-msaa");
     constexpr float kFrame = 1.0f / 60.0f;
+    std::optional<test::XvfbServer> xvfb;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) xvfb.emplace();
     Runtime runtime(1);
     std::string why;
     WindowOptions options;
@@ -31,7 +36,9 @@ int main(int argc, char** argv) {
     if (!msaa) options.msaaSamples = 0;
     std::unique_ptr<Window> window = Window::Open(options, &why);
     if (!window) {
-        std::printf("bench_render: needs a display (%s); try xvfb-run\n", why.c_str());
+        std::printf("bench_render: needs a display (%s%s%s)\n", why.c_str(),
+                    xvfb && !xvfb->running() ? "; Xvfb: " : "",
+                    xvfb && !xvfb->running() ? xvfb->error().c_str() : "");
         return 0;
     }
     std::unique_ptr<Renderer> renderer = Renderer::Create({}, &why);

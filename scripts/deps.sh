@@ -8,14 +8,15 @@ PACKAGES=(
   # toolchain
   g++ cmake ninja-build pkg-config make
   # runtime libraries
-  libsdl2-dev libepoxy-dev libbullet-dev libsqlite3-dev libcurl4-openssl-dev
+  libsdl2-dev libepoxy-dev libbullet-dev libsqlite3-dev
   libstb-dev libglm-dev nlohmann-json3-dev libcli11-dev
   # fonts the UI draws with
   fonts-dejavu-core
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
-  # windowed checks and screenshots without a display
-  xvfb xauth libgl1-mesa-dri
+  # tests (GoogleTest) and the micro benchmarks (Google Benchmark)
+  libgtest-dev libbenchmark-dev
+  # windowed checks and screenshots without a display: the tests start Xvfb themselves,
+  # Mesa draws in software
+  xvfb libgl1-mesa-dri
 )
 
 missing=()

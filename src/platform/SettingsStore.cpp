@@ -47,6 +47,12 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
     "value)";
 constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
+// The salvage reads the table itself, never the key index (which may be what is damaged),
+// in rowid order so that it can step over a damaged page and go on after it.
+constexpr const char* kScanFrom =
+    "SELECT key, kind, value, rowid FROM prefs NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid";
+constexpr const char* kIndexKeys = "SELECT key FROM prefs INDEXED BY sqlite_autoindex_prefs_1";
+constexpr size_t kLostKeysNamed = 8;
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
@@ -160,6 +166,12 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// Another connection holds the lock: it passes, so nothing is given up.
+bool IsBusy(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 // Why a file cannot be created in its folder, in the player's terms; empty if the folder
 // looks fine. SQLite only says "unable to open database file".
 std::string FolderProblem(const std::filesystem::path& file) {
@@ -174,6 +186,22 @@ std::string FolderProblem(const std::filesystem::path& file) {
         return "folder " + folder.string() + " is not writable";
     }
     return {};
+}
+
+// The first problem integrity_check reports, on one line of the log.
+std::string OneLine(std::string_view text) {
+    constexpr std::string_view kHeading = "*** in database main ***";
+    if (text.substr(0, kHeading.size()) == kHeading) text.remove_prefix(kHeading.size());
+    std::string line;
+    for (const char c : text) {
+        if (c == '\n' || c == '\r') {
+            if (!line.empty() && line.back() != ' ') line += ' ';
+        } else {
+            line += c;
+        }
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
 }
 
 bool PathExists(const std::string& path) {
@@ -239,6 +267,7 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
 SettingsStore::SettingsStore() = default;
 
 SettingsStore::~SettingsStore() {
+    Sync(/*wait=*/true);  // a last try for what a busy file still owes
     Close();
 }
 
@@ -248,25 +277,76 @@ void SettingsStore::Open() {
         return;
     }
     std::string reason;
-    OpenResult result = TryOpen(&reason);
+    const OpenResult result = TryOpen(&reason);
     if (result == OpenResult::Unusable) {
-        std::string error;
-        if (!MoveAside(&error)) {
-            FailWith("the file is damaged (" + reason + ") and cannot be moved aside: " + error);
-            return;
-        }
-        Log::Warning("settings: " + file_.string() + " is not a usable settings database (" +
-                     reason + "); moved it to " + movedAside_.string() +
-                     " and started from defaults");
-        result = TryOpen(&reason);
-    }
-    if (result == OpenResult::Unusable) {
-        FailWith(reason);  // a fresh file that is damaged at once: leave the disk alone
+        Replace(reason, /*fromFile=*/true);
     } else if (result == OpenResult::Unwritable) {
         // The player's values may still be readable (a read-only folder, say); show them.
-        if (PathExists(file_.string())) LoadReadOnly();
+        if (PathExists(file_.string()) && LoadReadOnly(file_, nullptr) != SQLITE_OK) {
+            values_.clear();
+        }
         FailWith(reason);
     }
+}
+
+void SettingsStore::Replace(const std::string& reason, bool fromFile) {
+    std::map<std::string, Value, std::less<>> inMemory;
+    if (!fromFile) inMemory = std::move(values_);
+    KeepAsFound(db_);
+    Close();
+    dirty_.clear();
+    deleteAllPending_ = false;
+    std::string error;
+    if (!MoveAside(&error)) {
+        values_ = std::move(inMemory);
+        FailWith("the file is damaged (" + reason + ") and cannot be moved aside: " + error);
+        return;
+    }
+    std::string freshReason;
+    const OpenResult fresh = TryOpen(&freshReason);
+    std::string outcome;
+    if (fromFile) {
+        Salvage salvage;
+        LoadReadOnly(movedAside_, &salvage);
+        outcome = SalvageSummary(salvage);
+    } else {
+        for (auto& [key, value] : inMemory) values_.insert_or_assign(key, std::move(value));
+        outcome = "wrote the " + std::to_string(values_.size()) +
+                  " settings of this run into a fresh file";
+    }
+    Log::Warning("settings: " + file_.string() + " is not a usable settings database (" + reason +
+                 "); moved it to " + movedAside_.string() + " and " + outcome);
+    if (fresh != OpenResult::Ok) {
+        FailWith(freshReason);  // a fresh file that fails at once: leave the disk alone
+        return;
+    }
+    for (const auto& entry : values_) dirty_.insert(entry.first);
+    replacing_ = true;
+    Sync();
+    replacing_ = false;
+}
+
+std::string SettingsStore::SalvageSummary(const Salvage& salvage) {
+    if (!salvage.readable) return "started from defaults (nothing in it could be read)";
+    std::string text = salvage.cutShort || salvage.unreadable > 0 ? "kept " : "kept all ";
+    text += std::to_string(salvage.kept) + (salvage.kept == 1 ? " setting" : " settings");
+    if (salvage.unreadable > 0) {
+        text += "; lost " + std::to_string(salvage.unreadable) + " unreadable entries";
+    }
+    if (salvage.cutShort) {
+        text += "; lost what was in its damaged pages";
+        if (!salvage.lostKeys.empty()) {
+            text += ":";
+            for (size_t i = 0; i < salvage.lostKeys.size() && i < kLostKeysNamed; ++i) {
+                text += (i == 0 ? " \"" : ", \"") + salvage.lostKeys[i] + "\"";
+            }
+            if (salvage.lostKeys.size() > kLostKeysNamed) {
+                text +=
+                    " and " + std::to_string(salvage.lostKeys.size() - kLostKeysNamed) + " more";
+            }
+        }
+    }
+    return text;
 }
 
 SettingsStore::OpenResult SettingsStore::TryOpen(std::string* reason) {
@@ -299,15 +379,16 @@ SettingsStore::OpenResult SettingsStore::TryOpen(std::string* reason) {
         return OpenResult::Unwritable;
     }
     // Everything is checked before anything is written, so a file moved aside below is
-    // exactly what was found.
+    // exactly what was found. The full check, because only it compares the key index
+    // with the table (a settings file is a few pages, so it costs next to nothing).
     sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &check, nullptr);
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(check);
         if (rc == SQLITE_ROW) {
             const std::optional<std::string_view> verdict = ColumnText(check, 0);
             if (!verdict || *verdict != "ok") {
-                *reason = "integrity check: " + std::string(verdict.value_or("failed"));
+                *reason = "integrity check: " + OneLine(verdict.value_or("failed"));
                 sqlite3_finalize(check);
                 KeepAsFound(db_);
                 Close();
@@ -327,7 +408,7 @@ SettingsStore::OpenResult SettingsStore::TryOpen(std::string* reason) {
         (rc = sqlite3_prepare_v3(db_, kErase, -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr))) {
         return failed("prepare", rc, true);
     }
-    if ((rc = LoadAll(db_))) return failed("load", rc, true);
+    if ((rc = LoadAll(db_, nullptr))) return failed("load", rc, true);
 
     // WAL + NORMAL: a commit is a write() into the WAL (it survives the process dying);
     // fsync happens at checkpoints, which Flush forces.
@@ -361,39 +442,93 @@ bool SettingsStore::MoveAside(std::string* error) {
     return true;
 }
 
-void SettingsStore::LoadReadOnly() {
+int SettingsStore::LoadReadOnly(const std::filesystem::path& file, Salvage* salvage) {
     // First as an ordinary reader (sees a WAL left by a crash); then as an immutable file,
     // which works in a folder where SQLite cannot create its shared-memory file.
+    int rc = SQLITE_CANTOPEN;
     for (const bool immutable : {false, true}) {
-        const std::string name = immutable ? ImmutableUri(file_.string()) : file_.string();
+        const std::string name = immutable ? ImmutableUri(file.string()) : file.string();
         const int flags =
             SQLITE_OPEN_READONLY | SQLITE_OPEN_EXRESCODE | (immutable ? SQLITE_OPEN_URI : 0);
         sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+        rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
         if (rc == SQLITE_OK) {
             Harden(db);
-            rc = LoadAll(db);
+            if (salvage) {
+                // A reader that cannot write anything may read a file cut short (its
+                // header promises pages that are missing), which SQLite otherwise refuses.
+                sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+                sqlite3_db_config(db, SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
+            }
+            rc = LoadAll(db, salvage);
         }
         sqlite3_close_v2(db);
-        if (rc == SQLITE_OK) return;
+        if (rc == SQLITE_OK) return rc;
         values_.clear();
+        if (salvage) *salvage = Salvage{};
     }
+    return rc;
 }
 
-int SettingsStore::LoadAll(sqlite3* db) {
+int SettingsStore::LoadAll(sqlite3* db, Salvage* salvage) {
     sqlite3_stmt* select = nullptr;
-    int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr);
+    int rc = sqlite3_prepare_v2(db, salvage ? kScanFrom : kSelectAll, -1, &select, nullptr);
     if (rc != SQLITE_OK) return rc;
     int skipped = 0;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        std::optional<std::pair<std::string, Value>> row = ReadRow(select);
-        if (!row) {
-            ++skipped;
-            continue;
+    int64_t next = std::numeric_limits<int64_t>::min();  // first rowid of the next pass
+    int failedPasses = 0;                                // in a row
+    for (;;) {
+        if (salvage) sqlite3_bind_int64(select, 1, next);
+        bool any = false;
+        while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+            any = true;
+            if (salvage) {
+                const int64_t rowid = sqlite3_column_int64(select, 3);
+                next = rowid == std::numeric_limits<int64_t>::max() ? rowid : rowid + 1;
+            }
+            std::optional<std::pair<std::string, Value>> row = ReadRow(select);
+            if (!row) {
+                ++skipped;
+                continue;
+            }
+            values_.insert_or_assign(std::move(row->first), std::move(row->second));
         }
-        values_.insert_or_assign(std::move(row->first), std::move(row->second));
+        if (!salvage || rc == SQLITE_DONE || !IsDamage(rc)) break;
+        // A damaged page stops the scan; the rows after it may be on pages that are fine.
+        // Settings rowids are dense and few, so seek one rowid further each time (a seek
+        // into the damaged page fails at once), then in growing jumps, a bounded number
+        // of times.
+        salvage->cutShort = true;
+        failedPasses = any ? 1 : failedPasses + 1;
+        constexpr int kStepsOfOne = 4096;
+        if (failedPasses > kStepsOfOne + 62) break;
+        const int64_t jump =
+            failedPasses <= kStepsOfOne ? 1 : int64_t{1} << (failedPasses - kStepsOfOne);
+        if (next == std::numeric_limits<int64_t>::min()) next = 0;  // rowids start at 1
+        if (next > std::numeric_limits<int64_t>::max() - jump) break;
+        next += any ? 0 : jump;
+        sqlite3_reset(select);
     }
     sqlite3_finalize(select);
+    if (salvage) {
+        salvage->readable = true;
+        salvage->kept = static_cast<int>(values_.size());
+        salvage->unreadable = skipped;
+        if (salvage->cutShort || rc != SQLITE_DONE) {
+            salvage->cutShort = true;
+            // The key index may still name what the table lost.
+            if (sqlite3_prepare_v2(db, kIndexKeys, -1, &select, nullptr) == SQLITE_OK) {
+                while (sqlite3_step(select) == SQLITE_ROW) {
+                    const std::optional<std::string_view> key = ColumnText(select, 0);
+                    if (key && IsStorableText(*key) && values_.find(*key) == values_.end()) {
+                        salvage->lostKeys.emplace_back(*key);
+                    }
+                }
+            }
+            sqlite3_finalize(select);
+        }
+        return SQLITE_OK;
+    }
     if (rc != SQLITE_DONE) return rc;
     if (skipped > 0) {
         Log::Warning("settings: skipped " + std::to_string(skipped) + " unreadable entries in " +
@@ -402,12 +537,19 @@ int SettingsStore::LoadAll(sqlite3* db) {
     return SQLITE_OK;
 }
 
-void SettingsStore::Write(std::string_view key, const Value& value) {
-    if (!db_) return;
-    if (!IsStorable(key, value)) {
-        Erase(key);  // else the previous value would come back next run
-        return;
+void SettingsStore::Touch(std::string_view key) {
+    if (db_ && dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+}
+
+int SettingsStore::WriteRow(const std::string& key) {
+    const auto it = values_.find(key);
+    if (it == values_.end() || !IsStorable(key, it->second)) {
+        // Deleted, or a value the file would not load back: else the previous value
+        // would come back next run.
+        const int rc = BindText(erase_, 1, key);
+        return rc == SQLITE_OK ? StepOnce(erase_) : rc;
     }
+    const Value& value = it->second;
     int rc = BindText(upsert_, 1, key);
     if (rc == SQLITE_OK) {
         if (const int32_t* i = std::get_if<int32_t>(&value)) {
@@ -421,15 +563,47 @@ void SettingsStore::Write(std::string_view key, const Value& value) {
             if (rc == SQLITE_OK) rc = BindText(upsert_, 3, std::get<std::string>(value));
         }
     }
-    if (rc == SQLITE_OK) rc = StepOnce(upsert_);
-    if (rc != SQLITE_OK) Fail("write", rc);
+    return rc == SQLITE_OK ? StepOnce(upsert_) : rc;
 }
 
-void SettingsStore::Erase(std::string_view key) {
-    if (!db_) return;
-    int rc = BindText(erase_, 1, key);
-    if (rc == SQLITE_OK) rc = StepOnce(erase_);
-    if (rc != SQLITE_OK) Fail("delete", rc);
+void SettingsStore::Sync(bool wait) {
+    if (!db_ || transactionDepth_ > 0 || !HasPendingWrites()) return;
+    // IMMEDIATE takes the write lock first, waiting up to the busy timeout for it. Once a
+    // write has waited in vain, the writes after it only try, so a file that stays busy
+    // costs the game one wait per Flush rather than one per value.
+    sqlite3_busy_timeout(db_, wait || !busy_ ? kBusyTimeoutMs : 0);
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && deleteAllPending_) {
+        rc = sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+    }
+    for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) {
+        rc = WriteRow(*it);
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        dirty_.clear();
+        deleteAllPending_ = false;
+        busy_ = false;
+        return;
+    }
+    const std::string reason = "write: " + Describe(db_, rc);
+    sqlite3_reset(upsert_);
+    sqlite3_reset(erase_);
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (IsBusy(rc)) {
+        // Everything stays owed and goes with the next write or Flush.
+        if (!busy_) {
+            busy_ = true;
+            Log::Debug("settings: " + file_.string() + " is busy (" + reason +
+                       "); keeping the values and retrying with the next write");
+        }
+        return;
+    }
+    if (IsDamage(rc) && !replacing_) {
+        Replace(reason, /*fromFile=*/false);
+        return;
+    }
+    FailWith(reason);
 }
 
 void SettingsStore::Fail(const char* what, int code) {
@@ -438,6 +612,8 @@ void SettingsStore::Fail(const char* what, int code) {
 
 void SettingsStore::FailWith(const std::string& reason) {
     Close();
+    dirty_.clear();
+    deleteAllPending_ = false;
     if (warnedMemoryOnly_) return;
     warnedMemoryOnly_ = true;
     Log::Warning("settings: cannot write " + file_.string() + " (" + reason +
@@ -458,6 +634,21 @@ bool SettingsStore::ExecRaw(const std::filesystem::path& file, const char* sql) 
     int rc =
         sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+    return rc == SQLITE_OK;
+}
+
+bool SettingsStore::HoldWriteLock(const std::filesystem::path& file, int readyFd, int releaseFd) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        char byte = 'L';
+        if (::write(readyFd, &byte, 1) != 1) rc = SQLITE_ERROR;
+        while (::read(releaseFd, &byte, 1) < 0 && errno == EINTR) {
+        }
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
     sqlite3_close_v2(db);
     return rc == SQLITE_OK;
 }
@@ -484,15 +675,21 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
 }
 
 void SettingsStore::SetInt(std::string_view key, int32_t value) {
-    Write(key, values_.insert_or_assign(std::string(key), value).first->second);
+    values_.insert_or_assign(std::string(key), value);
+    Touch(key);
+    Sync();
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
-    Write(key, values_.insert_or_assign(std::string(key), value).first->second);
+    values_.insert_or_assign(std::string(key), value);
+    Touch(key);
+    Sync();
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
-    Write(key, values_.insert_or_assign(std::string(key), std::string(value)).first->second);
+    values_.insert_or_assign(std::string(key), std::string(value));
+    Touch(key);
+    Sync();
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -501,32 +698,61 @@ bool SettingsStore::HasKey(std::string_view key) const {
 
 void SettingsStore::DeleteKey(std::string_view key) {
     if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
-    Erase(key);
+    Touch(key);
+    Sync();
 }
 
 void SettingsStore::DeleteAll() {
     values_.clear();
-    if (!db_) return;
-    if (const int rc = sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr)) {
-        Fail("delete all", rc);
+    if (db_) {
+        dirty_.clear();
+        deleteAllPending_ = true;
     }
+    Sync();
 }
 
 void SettingsStore::Flush() {
+    if (transactionDepth_ > 0) {
+        flushAtCommit_ = true;
+        return;
+    }
+    Sync(/*wait=*/true);
     if (!db_) return;
-    // A FULL checkpoint syncs the WAL, copies it into the database file and syncs that.
-    const int rc =
-        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
-    if ((rc & 0xFF) == SQLITE_BUSY) {
-        // Another process is reading the file, so the copy cannot finish; the commits are
-        // in the WAL, so syncing that is enough for them to be on the disk.
-        const int fd = ::open((file_.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string wal = file_.string() + "-wal";
+    const auto syncWal = [&] {
+        const int fd = ::open(wal.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0) {
             ::fsync(fd);
             ::close(fd);
         }
+    };
+    if (HasPendingWrites()) {
+        // Still busy: what was committed before is in the WAL; make that durable.
+        syncWal();
+        return;
+    }
+    // A FULL checkpoint syncs the WAL, copies it into the database file and syncs that.
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    if (IsBusy(rc)) {
+        // Another process is reading the file, so the copy cannot finish; the commits are
+        // in the WAL, so syncing that is enough for them to be on the disk.
+        syncWal();
     } else if (rc != SQLITE_OK) {
         Fail("flush", rc);
+    }
+}
+
+SettingsStore::Transaction::Transaction(SettingsStore& store) : store_(store) {
+    ++store_.transactionDepth_;
+}
+
+SettingsStore::Transaction::~Transaction() {
+    if (--store_.transactionDepth_ > 0) return;
+    store_.Sync();
+    if (store_.flushAtCommit_) {
+        store_.flushAtCommit_ = false;
+        store_.Flush();
     }
 }
 

@@ -54,6 +54,12 @@ void UiCanvas::SetScreen(glm::vec2 screenPixels) {
 
 std::vector<UiCanvas*> UiCanvas::ActiveCanvases() {
     std::vector<UiCanvas*> out;
+    ActiveCanvases(out);
+    return out;
+}
+
+void UiCanvas::ActiveCanvases(std::vector<UiCanvas*>& out) {
+    out.clear();
     for (UiCanvas* c : Registry()) {
         // A canvas inside another canvas's tree is laid out as part of that tree.
         const Transform* parent = c->transform().parent();
@@ -63,11 +69,12 @@ std::vector<UiCanvas*> UiCanvas::ActiveCanvases() {
         }
         if (!nested) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const UiCanvas* a, const UiCanvas* b) {
+    // Ids are unique, so the order is total and a plain sort (which, unlike stable_sort,
+    // needs no buffer) gives the one answer.
+    std::sort(out.begin(), out.end(), [](const UiCanvas* a, const UiCanvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->gameObject()->id() < b->gameObject()->id();
     });
-    return out;
 }
 
 }  // namespace tl

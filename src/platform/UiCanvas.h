@@ -39,6 +39,9 @@ public:
 
     // Enabled canvases in draw order.
     static std::vector<UiCanvas*> ActiveCanvases();
+    // The same into `out` (cleared first): a caller that keeps its vector makes no heap
+    // allocation per frame.
+    static void ActiveCanvases(std::vector<UiCanvas*>& out);
 
     void Awake() override;
     void OnEnable() override;

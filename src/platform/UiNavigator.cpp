@@ -24,8 +24,9 @@ glm::vec2 CentreOf(UiButton* b) {
 }
 
 // The topmost canvas that takes keys, and its usable buttons in tree order.
-UiCanvas* TopCanvas(std::vector<UiButton*>& buttons) {
-    const std::vector<UiCanvas*> canvases = UiCanvas::ActiveCanvases();
+UiCanvas* TopCanvas(std::vector<UiCanvas*>& canvases, std::vector<UiButton*>& buttons) {
+    UiCanvas::ActiveCanvases(canvases);
+    buttons.clear();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         UiCanvas* c = *it;
         if (!c->keyboardNavigation || !c->enabled() || !c->gameObject()->activeInHierarchy()) {
@@ -44,8 +45,8 @@ UiCanvas* TopCanvas(std::vector<UiButton*>& buttons) {
 
 bool UiNavigator::Update(float unscaledDt) {
     if (!Input::service()) return false;
-    std::vector<UiButton*> buttons;
-    UiCanvas* top = TopCanvas(buttons);
+    std::vector<UiButton*>& buttons = buttons_;
+    UiCanvas* top = TopCanvas(canvases_, buttons);
     if (top != canvas_.get()) {
         if (UiButton* old = focused_.get()) old->SetFocused(false);
         focused_.reset();

@@ -34,6 +34,8 @@ private:
 
     Ref<UiCanvas> canvas_;
     Ref<UiButton> focused_;
+    std::vector<UiCanvas*> canvases_;  // scratch, kept so a frame allocates nothing
+    std::vector<UiButton*> buttons_;
     float onTop_ = 0.0f;
     glm::vec2 heldDirection_{0.0f};
     float heldFor_ = 0.0f;

@@ -345,7 +345,8 @@ void UiService::SceneLoaded() {
 }
 
 void UiService::UpdateLayout() {
-    for (UiCanvas* canvas : UiCanvas::ActiveCanvases()) {
+    UiCanvas::ActiveCanvases(layoutCanvases_);
+    for (UiCanvas* canvas : layoutCanvases_) {
         canvas->SetScreen(screen_);
         GameObject* root = canvas->gameObject();
         UiRect* rootRect = root->GetComponent<UiRect>();
@@ -375,8 +376,8 @@ void UiService::LayoutNode(GameObject* go, const UiBounds& parentRect,
 }
 
 GameObject* UiService::Raycast(glm::vec2 screen) const {
-    const std::vector<UiCanvas*> canvases = UiCanvas::ActiveCanvases();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    UiCanvas::ActiveCanvases(hitCanvases_);
+    for (auto it = hitCanvases_.rbegin(); it != hitCanvases_.rend(); ++it) {
         if (GameObject* hit = HitNode((*it)->gameObject(), ToCanvas(**it, screen))) return hit;
     }
     return nullptr;
@@ -409,7 +410,8 @@ GameObject* UiService::HitNode(GameObject* go, glm::vec2 canvasPoint) const {
 
 const UiDrawList& UiService::BuildDrawList() {
     drawList_.Clear(screen_);
-    for (UiCanvas* canvas : UiCanvas::ActiveCanvases()) {
+    UiCanvas::ActiveCanvases(drawCanvases_);
+    for (UiCanvas* canvas : drawCanvases_) {
         DrawNode(canvas->gameObject(), 1.0f, false, UiBounds{}, canvas->scaleFactor());
     }
     return drawList_;

@@ -134,6 +134,11 @@ private:
     UiNavigator navigator_;
     SceneRaycaster sceneRaycaster_;
     std::vector<Track> tracks_;
+    // Kept from frame to frame so that a frame allocates nothing; one per walk, since a
+    // walk's callbacks may start another.
+    std::vector<UiCanvas*> layoutCanvases_;
+    mutable std::vector<UiCanvas*> hitCanvases_;
+    std::vector<UiCanvas*> drawCanvases_;
     bool manualPointers_ = false;
     bool eventsThisFrame_ = false;
 };

@@ -88,8 +88,12 @@ TEST(CommandLine, HelpAndVersion) {
 }
 
 TEST(CommandLine, WithoutADisplayTheWindowedGameSaysSo) {
-    const ProcessResult r = RunTouchline("--frames 1 --data-dir /tmp/touchline-nodisplay-test");
-    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display exists";
+    tl::test::TempDir dir;
+    // Whatever display this machine has, the game is started without one.
+    const ProcessResult r = tl::test::RunShell("env -u DISPLAY -u WAYLAND_DISPLAY " +
+                                               std::string(TOUCHLINE_BINARY) +
+                                               " --frames 1 --data-dir '" +
+                                               (dir.path() / "data").string() + "'");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
 }

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -35,6 +36,9 @@ namespace tl {
 struct SettingsStoreTestAccess {
     static bool Exec(const fs::path& file, const char* sql) {
         return SettingsStore::ExecRaw(file, sql);
+    }
+    static bool HoldWriteLock(const fs::path& file, int readyFd, int releaseFd) {
+        return SettingsStore::HoldWriteLock(file, readyFd, releaseFd);
     }
 };
 
@@ -225,33 +229,45 @@ TEST(SettingsStore, UnstorableValuesLastForThisRunOnly) {
     ExpectHolds(store, "coins", int32_t{10});
 }
 
+// Runs `store` in a forked child and SIGKILLs the child as soon as it reports, with the
+// function it is given, whether it got there with a persistent store. Returns that report
+// ('y' or 'n'), or 0 when the child did not report or was not killed by the signal.
+char KillChildWhenItReports(const std::function<void(const std::function<void(bool)>&)>& store) {
+    int fds[2];
+    if (::pipe(fds) != 0) return 0;
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        store([&](bool persistent) {
+            const char report = persistent ? 'y' : 'n';
+            (void)!::write(fds[1], &report, 1);
+            for (;;) ::pause();  // no Flush, no destructor: the parent kills us here
+        });
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    char report = 0;
+    if (pid < 0 || ::read(fds[0], &report, 1) != 1) report = 0;
+    ::close(fds[0]);
+    if (pid < 0) return 0;
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? report : 0;
+}
+
 TEST(SettingsStore, SetIsOnDiskWhenTheProcessIsKilled) {
     TempFolder dir;
     const fs::path file = dir / "settings.db";
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::close(pipeFds[0]);
-        SettingsStore store(file);
-        store.SetInt("coins", 4321);
-        store.SetString("team", "Rovers");
-        const char ready = store.IsPersistent() ? 'y' : 'n';
-        (void)!::write(pipeFds[1], &ready, 1);
-        for (;;) ::pause();  // no Flush, no destructor: the parent kills us here
-    }
-    ::close(pipeFds[1]);
-    char ready = 0;
-    const ssize_t got = ::read(pipeFds[0], &ready, 1);
-    ::close(pipeFds[0]);
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_EQ(got, 1);
-    ASSERT_EQ(ready, 'y');
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_EQ(KillChildWhenItReports([&](const auto& report) {
+                  SettingsStore store(file);
+                  store.SetInt("coins", 4321);
+                  store.SetString("team", "Rovers");
+                  report(store.IsPersistent());
+              }),
+              'y');
 
     SettingsStore store(file);
     EXPECT_TRUE(store.IsPersistent());
@@ -406,6 +422,166 @@ TEST(SettingsStore, RowsOfTheWrongShapeAreSkippedWithOneLine) {
     ExpectHolds(SettingsStore(file), "int as real", int32_t{3});
 }
 
+// A settings file of `count` keys "setting-000"... of all three types, flushed so that the
+// main file alone holds them (no WAL), then closed.
+std::map<std::string, SettingsStore::Value> WriteManyKeys(const fs::path& file, int count) {
+    std::map<std::string, SettingsStore::Value> values;
+    SettingsStore store(file);
+    for (int i = 0; i < count; ++i) {
+        char key[32];
+        std::snprintf(key, sizeof key, "setting-%03d", i);
+        SettingsStore::Value value;
+        if (i % 3 == 0) value = int32_t{i * 7};
+        if (i % 3 == 1) value = static_cast<float>(i) / 8.0f;
+        if (i % 3 == 2) value = std::string(150, static_cast<char>('a' + i % 26));
+        Set(store, key, value);
+        values.emplace(key, value);
+    }
+    store.Flush();
+    return values;
+}
+
+// The pages of a database image whose b-tree page type is `type` (0x0A leaf index page,
+// 0x0D leaf table page). Page 1 (the schema) is left out.
+std::vector<size_t> PagesOfType(const std::string& bytes, unsigned char type) {
+    const auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    size_t pageSize = (size_t{at(16)} << 8) | at(17);
+    if (pageSize == 1) pageSize = 65536;
+    std::vector<size_t> pages;
+    for (size_t start = pageSize; start + pageSize <= bytes.size(); start += pageSize) {
+        if (at(start) == type) pages.push_back(start);
+    }
+    return pages;
+}
+
+TEST(SettingsStore, DamagedFileKeepsEveryRowThatStillReads) {
+    constexpr int kKeys = 150;
+    const struct {
+        const char* name;
+        // Damages the image; false when the image does not have what it needs.
+        bool (*damage)(std::string& bytes);
+        bool tableDamaged;
+    } cases[] = {
+        {"one flipped byte in the key index",
+         [](std::string& bytes) {
+             const std::vector<size_t> pages = PagesOfType(bytes, 0x0A);
+             if (pages.empty()) return false;
+             const size_t key = bytes.find("setting-", pages[0]);
+             if (key == std::string::npos) return false;
+             bytes[key + 8] ^= 0x01;  // "setting-0.." now sorts among "setting-1.."
+             return true;
+         },
+         false},
+        {"a table page destroyed",
+         [](std::string& bytes) {
+             const std::vector<size_t> pages = PagesOfType(bytes, 0x0D);
+             if (pages.size() < 3) return false;
+             bytes[pages[1]] = 0x00;  // not a b-tree page any more
+             return true;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const fs::path file = dir / "settings.db";
+        const std::map<std::string, SettingsStore::Value> written = WriteManyKeys(file, kKeys);
+        ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+        std::string bytes = Bytes(file);
+        ASSERT_TRUE(c.damage(bytes));
+        WriteBytes(file, bytes);
+
+        Log::StartCapture();
+        std::vector<std::string> lost;
+        {
+            SettingsStore store(file);
+            const std::string log = Log::StopCapture();
+            EXPECT_EQ(LineCount(log), 1) << log;
+            ASSERT_FALSE(store.MovedAsideTo().empty());
+            EXPECT_NE(log.find(store.MovedAsideTo().string()), std::string::npos) << log;
+            EXPECT_TRUE(Bytes(store.MovedAsideTo()) == bytes);  // the damaged copy is kept
+            EXPECT_TRUE(store.IsPersistent());
+            for (const auto& [key, value] : written) {
+                if (store.HasKey(key)) {
+                    ExpectHolds(store, key, value);  // never a wrong value
+                } else {
+                    lost.push_back(key);
+                }
+            }
+            if (c.tableDamaged) {
+                // One page of rows is gone, the rest kept; the key index names the lost.
+                EXPECT_FALSE(lost.empty());
+                EXPECT_LT(lost.size(), written.size() / 2);
+                ASSERT_FALSE(lost.empty());
+                EXPECT_NE(log.find("\"" + lost.front() + "\""), std::string::npos) << log;
+            } else {
+                EXPECT_TRUE(lost.empty()) << lost.size() << " lost, first " << lost.front();
+                EXPECT_NE(log.find("kept all " + std::to_string(kKeys) + " settings"),
+                          std::string::npos)
+                    << log;
+            }
+            store.SetInt("after", 1);
+        }
+        // The fresh file holds what was kept, and is sound.
+        Log::StartCapture();
+        SettingsStore reopened(file);
+        EXPECT_EQ(Log::StopCapture(), "");
+        EXPECT_TRUE(reopened.MovedAsideTo().empty());
+        ExpectHolds(reopened, "after", int32_t{1});
+        for (const auto& [key, value] : written) {
+            SCOPED_TRACE(key);
+            if (std::find(lost.begin(), lost.end(), key) != lost.end()) {
+                ExpectHolds(reopened, key, std::nullopt);
+            } else {
+                ExpectHolds(reopened, key, value);
+            }
+        }
+    }
+}
+
+TEST(SettingsStore, DamageFoundByAWriteRebuildsTheFileFromMemory) {
+    TempFolder dir;
+    const fs::path file = dir / "settings.db";
+    const std::map<std::string, SettingsStore::Value> written = WriteManyKeys(file, 150);
+    SettingsStore store(file);
+    ASSERT_TRUE(store.IsPersistent());
+    ASSERT_TRUE(store.MovedAsideTo().empty());
+
+    // Damage a page of the key index in place, under the open store, then let another
+    // connection commit a change that leaves the index alone: the store's cached pages go
+    // stale, so its next write reads the damaged page from the disk.
+    const std::vector<size_t> indexPages = PagesOfType(Bytes(file), 0x0A);
+    ASSERT_FALSE(indexPages.empty());
+    {
+        std::FILE* f = std::fopen(file.c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fseek(f, static_cast<long>(indexPages[0]), SEEK_SET), 0);
+        ASSERT_EQ(std::fputc(0x00, f), 0x00);  // not a b-tree page any more
+        std::fclose(f);
+    }
+    ASSERT_TRUE(SettingsStoreTestAccess::Exec(file, "UPDATE prefs SET value = 7 WHERE rowid = 1"));
+
+    Log::StartCapture();
+    store.SetInt("setting-000", 1);  // 150 keys fit one index page: the damaged one
+    const std::string log = Log::StopCapture();
+    EXPECT_EQ(LineCount(log), 1) << log;
+    ASSERT_FALSE(store.MovedAsideTo().empty()) << log;
+    EXPECT_NE(log.find(store.MovedAsideTo().string()), std::string::npos) << log;
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_FALSE(store.HasPendingWrites());
+
+    SettingsStore reopened(file);
+    EXPECT_TRUE(reopened.MovedAsideTo().empty());
+    for (const auto& [key, value] : written) {
+        SCOPED_TRACE(key);
+        if (key == "setting-000") {
+            ExpectHolds(reopened, key, int32_t{1});
+        } else {
+            ExpectHolds(reopened, key, value);
+        }
+    }
+}
+
 // ---- failing disks ------------------------------------------------------------------------
 
 // Becomes "nobody" when running as root, where folder modes would not stop us.
@@ -500,6 +676,201 @@ TEST(SettingsStore, MissingFolderKeepsSettingsInMemory) {
     EXPECT_EQ(store.GetInt("coins"), 6);
     EXPECT_EQ(LineCount(log), 1) << log;
     EXPECT_FALSE(fs::exists(dir / "no-such-folder"));
+}
+
+// ---- another process holding the lock ---------------------------------------------------
+
+// A child process that takes the write lock of a settings file whenever it is told to.
+// Forked before the test opens its own store, so no SQLite state crosses the fork.
+class LockHolder {
+public:
+    explicit LockHolder(const fs::path& file) {
+        int go[2], ready[2], release[2];
+        EXPECT_EQ(::pipe(go), 0);
+        EXPECT_EQ(::pipe(ready), 0);
+        EXPECT_EQ(::pipe(release), 0);
+        std::fflush(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(go[1]);
+            ::close(ready[0]);
+            ::close(release[1]);
+            char byte = 0;
+            int code = 0;
+            while (::read(go[0], &byte, 1) == 1) {
+                if (!SettingsStoreTestAccess::HoldWriteLock(file, ready[1], release[0])) code = 1;
+                (void)!::write(ready[1], "d", 1);  // committed and let go
+            }
+            ::_exit(code);
+        }
+        ::close(go[0]);
+        ::close(ready[1]);
+        ::close(release[0]);
+        go_ = go[1];
+        ready_ = ready[0];
+        release_ = release[1];
+    }
+    ~LockHolder() {
+        ::close(go_);
+        ::close(release_);
+        ::close(ready_);
+        int status = 0;
+        if (pid_ > 0) ::waitpid(pid_, &status, 0);
+    }
+    // Returns once the child holds the lock.
+    bool Take() {
+        char byte = 'g';
+        return ::write(go_, &byte, 1) == 1 && ::read(ready_, &byte, 1) == 1;
+    }
+    // Returns once the child has committed and let go of the lock.
+    void Release() {
+        char byte = 'r';
+        EXPECT_EQ(::write(release_, &byte, 1), 1);
+        EXPECT_EQ(::read(ready_, &byte, 1), 1);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int go_ = -1, ready_ = -1, release_ = -1;
+};
+
+TEST(SettingsStore, ALockHeldPastTheBusyTimeoutLosesNothing) {
+    TempFolder dir;
+    const fs::path file = dir / "settings.db";
+    { SettingsStore(file).SetInt("before", 1); }
+    LockHolder other(file);
+    Log::StartCapture();
+    SettingsStore store(file);
+    ASSERT_TRUE(store.IsPersistent());
+
+    // The next write catches up.
+    ASSERT_TRUE(other.Take());
+    store.SetInt("coins", 100);  // waits out the busy timeout, then keeps the value
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(store.HasPendingWrites());
+    EXPECT_EQ(store.GetInt("coins"), 100);
+    other.Release();
+    store.SetString("team", "Rovers");
+    EXPECT_FALSE(store.HasPendingWrites());
+    {
+        SettingsStore reader(file);
+        ExpectHolds(reader, "coins", int32_t{100});
+        ExpectHolds(reader, "team", std::string("Rovers"));
+    }
+
+    // Flush catches up, a transaction's keys together.
+    ASSERT_TRUE(other.Take());
+    {
+        // Opening while the lock is held is no failure either.
+        SettingsStore second(file);
+        EXPECT_TRUE(second.IsPersistent());
+        ExpectHolds(second, "team", std::string("Rovers"));
+    }
+    {
+        SettingsStore::Transaction pair(store);
+        store.SetInt("coins", 60);
+        store.SetInt("kit_3", 1);
+        store.Flush();
+    }
+    store.DeleteKey("before");
+    EXPECT_TRUE(store.HasPendingWrites());
+    EXPECT_EQ(store.GetInt("coins"), 60);
+    other.Release();
+    store.Flush();
+    EXPECT_FALSE(store.HasPendingWrites());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(Log::CountOf("keeping settings in memory"), 0);
+    Log::StopCapture();
+
+    SettingsStore reader(file);
+    ExpectHolds(reader, "coins", int32_t{60});
+    ExpectHolds(reader, "kit_3", int32_t{1});
+    ExpectHolds(reader, "team", std::string("Rovers"));
+    ExpectHolds(reader, "before", std::nullopt);
+}
+
+// ---- transactions ---------------------------------------------------------------------------
+
+TEST(SettingsStore, AKillBetweenTheWritesOfATransactionLeavesNone) {
+    const struct {
+        const char* name;
+        bool killInside;  // between the two writes, or after the transaction ended
+    } cases[] = {{"killed between the writes", true}, {"killed after the transaction", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const fs::path file = dir / "settings.db";
+        ASSERT_EQ(KillChildWhenItReports([&](const auto& report) {
+                      SettingsStore store(file);
+                      store.SetInt("COINS_KEY", 200);
+                      {
+                          SettingsStore::Transaction purchase(store);
+                          store.SetInt("COINS_KEY", 150);  // coins debited...
+                          if (c.killInside) report(store.IsPersistent());
+                          store.SetInt("kit_3", 1);  // ...and the item unlocked
+                          store.Flush();
+                      }
+                      report(store.IsPersistent());
+                  }),
+                  'y');
+
+        SettingsStore store(file);
+        EXPECT_TRUE(store.MovedAsideTo().empty());
+        if (c.killInside) {
+            ExpectHolds(store, "COINS_KEY", int32_t{200});
+            ExpectHolds(store, "kit_3", std::nullopt);
+        } else {
+            ExpectHolds(store, "COINS_KEY", int32_t{150});
+            ExpectHolds(store, "kit_3", int32_t{1});
+        }
+    }
+}
+
+TEST(SettingsStore, KillsAtAnyMomentLeaveWholeTransactions) {
+    TempFolder dir;
+    const fs::path file = dir / "settings.db";
+    std::mt19937 rng(11);
+    int acknowledged = 0;  // the highest pair a child reported as written
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            SettingsStore store(file);
+            Prefs::Install(&store);
+            for (int32_t n = store.GetInt("items") + 1;; ++n) {
+                {
+                    Prefs::Transaction pair;
+                    Prefs::SetInt("coins", 100000 - n);
+                    Prefs::SetInt("items", n);
+                }
+                (void)!::write(fds[1], &n, sizeof n);
+            }
+        }
+        ::close(fds[1]);
+        // Let it write a few pairs, then kill it at a random moment.
+        int32_t n = 0;
+        for (int i = 0; i < 3; ++i) ASSERT_EQ(::read(fds[0], &n, sizeof n), ssize_t{sizeof n});
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(rng));
+        ::kill(pid, SIGKILL);
+        int32_t last = n;
+        while (::read(fds[0], &n, sizeof n) == ssize_t{sizeof n}) last = n;
+        ::close(fds[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        acknowledged = last;
+
+        SettingsStore store(file);
+        ASSERT_TRUE(store.MovedAsideTo().empty());
+        const int32_t items = store.GetInt("items");
+        EXPECT_GE(items, acknowledged);
+        EXPECT_LE(items, acknowledged + 1);  // at most the pair being written when killed
+        EXPECT_EQ(store.GetInt("coins") + items, 100000);
+    }
 }
 
 // ---- Prefs --------------------------------------------------------------------------------

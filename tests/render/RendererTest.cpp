@@ -20,8 +20,8 @@
 #include "platform/RendererCheckScene.h"
 #include "platform/Screenshot.h"
 #include "platform/Window.h"
-#include "render/XvfbServer.h"
 #include "support/TestRuntime.h"
+#include "support/XvfbServer.h"
 
 namespace {
 
@@ -29,14 +29,9 @@ using namespace tl;
 
 class RendererTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { xvfb_ = new test::XvfbServer(); }
-    static void TearDownTestSuite() {
-        delete xvfb_;
-        xvfb_ = nullptr;
-    }
-
     void SetUp() override {
-        if (!xvfb_->running()) GTEST_SKIP() << "needs a display: " << xvfb_->error();
+        const test::XvfbServer& xvfb = test::XvfbServer::Shared();
+        if (!xvfb.running()) GTEST_SKIP() << "needs a display: " << xvfb.error();
         rt_ = std::make_unique<test::TestRuntime>();
         WindowOptions options;
         options.width = 320;
@@ -111,13 +106,10 @@ protected:
         return r;
     }
 
-    static test::XvfbServer* xvfb_;
     std::unique_ptr<test::TestRuntime> rt_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
 };
-
-test::XvfbServer* RendererTest::xvfb_ = nullptr;
 
 TEST_F(RendererTest, TheCheckStadiumDrawsCleanlyWithShadowsSkyAndPitch) {
     rt_->runtime().BeginBuild();

@@ -1,8 +1,7 @@
-// The touchline executable's screenshots under xvfb-run: --screenshot FILE --after SECONDS
+// The touchline executable's screenshots on a private Xvfb: --screenshot FILE --after SECONDS
 // writes one PNG of the finished frame and exits 0; the picture is the stadium a player
 // would see (sky above, pitch below, the block's shadow where the sun puts it); bad
 // combinations of options exit 2; a system without OpenGL 3.3 is told so and exits 1.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,6 +33,7 @@
 #include "platform/RendererCheckScene.h"
 #include "support/RunProcess.h"
 #include "support/TestRuntime.h"
+#include "support/XvfbServer.h"
 
 namespace {
 
@@ -42,18 +42,16 @@ using namespace tl;
 using test::ProcessResult;
 using test::RunShell;
 
-bool HaveXvfbRun() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+// The command line of a windowed run on this test process's own Xvfb. What the test
+// judges is the game's exit code: the server is not a wrapper around the run.
+std::string Windowed(const std::string& env, const std::string& args) {
+    return env + " DISPLAY=" + test::XvfbServer::Shared().display() + " " + TOUCHLINE_BINARY + " " +
+           args;
 }
 
-// xvfb-run -a looks for a free display from :99 up, and two test processes starting at
-// once can pick the same one; each process starts its search at a number of its own.
-std::string Windowed(const std::string& env, const std::string& args) {
-    static int next = 0;
-    const int display = 200 + (static_cast<int>(getpid()) % 4000) * 4 + (next++ % 4);
-    return env + " xvfb-run -a -n " + std::to_string(display) +
-           " -s \"-screen 0 1280x720x24\" " + TOUCHLINE_BINARY + " " + args;
-}
+#define SKIP_WITHOUT_XVFB()                    \
+    if (!test::XvfbServer::Shared().running()) \
+    GTEST_SKIP() << "needs a display: " << test::XvfbServer::Shared().error()
 
 struct Png {
     int width = 0, height = 0;
@@ -88,7 +86,7 @@ bool Load(const std::filesystem::path& file, Png* png) {
 }
 
 TEST(Screenshot, TheCommandLineShotShowsTheStadiumAndExitsCleanly) {
-    if (!HaveXvfbRun()) GTEST_SKIP() << "needs xvfb-run (package xvfb)";
+    SKIP_WITHOUT_XVFB();
     test::TempDir dir;
     const auto file = dir.path() / "shots" / "check.png";
     const ProcessResult r = RunShell(Windowed("", "--scene RendererCheck --screenshot '" +
@@ -172,7 +170,7 @@ TEST(Screenshot, OptionsThatCannotWorkExitWith2) {
 }
 
 TEST(Screenshot, AnUnwritableFileOrARunThatEndsFirstExitsWith1) {
-    if (!HaveXvfbRun()) GTEST_SKIP() << "needs xvfb-run (package xvfb)";
+    SKIP_WITHOUT_XVFB();
     test::TempDir dir;
     const std::string data = " --data-dir '" + (dir.path() / "data").string() + "'";
     const ProcessResult early =
@@ -193,7 +191,7 @@ TEST(Screenshot, AnUnwritableFileOrARunThatEndsFirstExitsWith1) {
 }
 
 TEST(Screenshot, WithoutOpenGL33TheGameSaysSoAndExitsWith1) {
-    if (!HaveXvfbRun()) GTEST_SKIP() << "needs xvfb-run (package xvfb)";
+    SKIP_WITHOUT_XVFB();
     test::TempDir dir;
     // Mesa can pretend to be an older OpenGL. On that failure path the GL driver itself
     // leaks a few bytes from a module it has already unloaded (no frames of ours), which a

@@ -1,9 +1,10 @@
 // XvfbServer: fork, exec Xvfb with -displayfd, read the display number it chose.
-#include "render/XvfbServer.h"
+#include "support/XvfbServer.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,8 @@ XvfbServer::XvfbServer() {
         return;
     }
     if (pid == 0) {
+        // A test process that crashes must not leave its server behind.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(fds[0]);
         const int devnull = open("/dev/null", O_RDWR);
         if (devnull >= 0) {
@@ -61,16 +64,23 @@ XvfbServer::XvfbServer() {
         return;
     }
     pid_ = pid;
+    owner_ = getpid();
     display_ = ":" + number;
     setenv("DISPLAY", display_.c_str(), 1);
 }
 
 XvfbServer::~XvfbServer() {
-    if (pid_ <= 0) return;
+    // A forked child of the test that exits normally must not end its parent's server.
+    if (pid_ <= 0 || getpid() != owner_) return;
     kill(pid_, SIGTERM);
     int status = 0;
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
+}
+
+XvfbServer& XvfbServer::Shared() {
+    static XvfbServer server;
+    return server;
 }
 
 }  // namespace tl::test

@@ -132,7 +132,7 @@ TEST(Screenshot, TheCommandLineShotShowsTheStadiumAndExitsCleanly) {
 // The demo match in the window: the screenshot ends the run, and a run that wrote it did
 // what it was asked, so it exits 0; a report holds the match as far as it went.
 TEST(Screenshot, AShotOfTheDemoMatchExitsCleanly) {
-    if (!HaveXvfbRun()) GTEST_SKIP() << "needs xvfb-run (package xvfb)";
+    SKIP_WITHOUT_XVFB();
     test::TempDir dir;
     const auto file = dir.path() / "match.png";
     const auto report = dir.path() / "report.json";

@@ -428,6 +428,15 @@ void GoalKeeper::StateGoOrigin() {
 }
 
 void GoalKeeper::StateGetBall() {
+    if (!OwnsBall()) {
+        // Taken off him (or knocked loose) before he could throw it: the ball is in play
+        // again, and he goes back to his spot.
+        if (ball && !ball->owner) SetBallKinematic(false);
+        state = State::GO_ORIGIN_GOALKEEPER;
+        timeToWaitForThrow = 0.0f;
+        throwStarted_ = false;
+        return;
+    }
     SetBallKinematic(true);
     for (Player* p : playerScripts_) p->SetState(Player_State::MOVE_AUTOMATIC);
     for (Player* p : oponentScripts_) p->SetState(Player_State::MOVE_AUTOMATIC);

@@ -84,10 +84,10 @@ using GameMode = GameModeManager::GameMode;
 // 0.2 m and a glove pads it, so the reach runs to a ball whose centre passes within about
 // 0.3 m of the fingers.
 constexpr std::pair<const char*, float> kKeeperReach[] = {
-    {"mixamorig:LeftHand", 0.24f},
-    {"mixamorig:RightHand", 0.24f},
-    {"mixamorig:LeftForeArm", 0.15f},
-    {"mixamorig:RightForeArm", 0.15f},
+    {"mixamorig:LeftHand", 0.17f},
+    {"mixamorig:RightHand", 0.17f},
+    {"mixamorig:LeftForeArm", 0.11f},
+    {"mixamorig:RightForeArm", 0.11f},
 };
 
 constexpr float kOwnKeeperZ = 45.76f;  // first-half homes of the two keepers

@@ -1,8 +1,6 @@
 // Goal: scoring, the goal banner's values and the start of the goal sequence.
 #include "match/Goal.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "economy/GameConstants.h"
@@ -87,16 +85,6 @@ void Goal::OnTriggerEnter(Collider* other) {
         return;
     }
 
-    if (goalKeeper && std::getenv("TL_GOALDBG")) {
-        auto* k = goalKeeper->GetComponent<GoalKeeper>();
-        const Vec3 b = ball->transform().position();
-        const Vec3 l = goalKeeper->transform().InverseTransformPoint(b);
-        const Vec3 v = ball->rigidBody ? ball->rigidBody->velocity() : Vec3(0.0f);
-        const Vec3 kp = goalKeeper->transform().position();
-        std::fprintf(stderr, "GOALDBG keeper=%s kstate=%d local=(%.2f %.2f %.2f) speed=%.1f kpos=(%.1f %.1f) last=%s\n",
-            goalKeeper->tag().c_str(), k ? int(k->state) : -1, l.x, l.y, l.z, glm::length(v), kp.x, kp.z,
-            ball->lastBallOwner ? ball->lastBallOwner->name().c_str() : "-");
-    }
     ball->owner = nullptr;
     if (CapsuleCollider* body = KeeperBody(goalKeeper)) body->setEnabled(false);
 

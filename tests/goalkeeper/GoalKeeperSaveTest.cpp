@@ -77,5 +77,30 @@ TEST_F(KeeperSave, AKeeperHoldingTheBallNeverTakesItOverHisLine) {
     EXPECT_EQ(core->score_local + core->score_visiting, before);
 }
 
+TEST_F(KeeperSave, ALowShotJustInsideTheSideDiveLineIsStopped) {
+    Load();
+    // Low and just inside the side-dive line: the central save, made where the ball crosses.
+    for (float x : {-0.38f, 0.38f, -0.3f}) {
+        SCOPED_TRACE(x);
+        Park();
+        EXPECT_NE(ShootAt(opponent, Vec3(x, 0.15f, 0.0f), 17.0f), End::GOAL);
+    }
+}
+
+TEST_F(KeeperSave, ABallTakenOffTheKeeperBeforeHisThrowIsInPlayAgain) {
+    Load();
+    core->state = InGameState::PLAYING;
+    GoalKeeper* k = own;
+    ball->owner = k->gameObject();
+    body->setIsKinematic(true);
+    k->state = KS::GET_BALL;
+    t.Frames(2);
+    // A footballer took it from his hands and then lost it on the way out.
+    ball->owner = nullptr;
+    t.Frames(3);
+    EXPECT_NE(k->state, KS::GET_BALL);
+    EXPECT_FALSE(body->isKinematic()) << "the ball would hang in the air for good";
+}
+
 }  // namespace
 }  // namespace tl::test

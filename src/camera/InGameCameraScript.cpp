@@ -5,6 +5,8 @@
 #include <string>
 
 #include "camera/CameraMath.h"
+#include "controls/MatchView.h"
+#include "economy/GameConstants.h"
 #include "match/Ball.h"
 #include "match/CoreGame.h"
 #include "match/InGameState.h"
@@ -169,6 +171,14 @@ void InGameCameraScript::Playing(float tvOffset, bool onlyLook) {
     LookAtPlay();
 }
 
+float InGameCameraScript::UserFootballerEdge() const {
+    if (!camera_ || !ball_ || !ball_->inputPlayer) return 1.0f;
+    const Vec3 p = ball_->inputPlayer->transform().position() + Vec3(0.0f, 1.0f, 0.0f);
+    const Vec3 v = camera_->WorldToViewportPoint(p, MatchView::ScreenAspect());
+    if (v.z <= camera_->nearClip) return -1.0f;
+    return std::min({v.x, 1.0f - v.x, v.y, 1.0f - v.y});
+}
+
 void InGameCameraScript::Update() {
     if (Input::GetButtonDown("Camera")) changeCameraState();
     if (!core || !myTransform) return;
@@ -177,7 +187,16 @@ void InGameCameraScript::Update() {
 
     switch (core->state) {
         case S::PLAYING:
-            if (camera_ && camera_->fieldOfView > kZoomedIn) camera_->fieldOfView -= 0.5f;
+            if (camera_) {
+                // Wider while the user's footballer is off the picture's edge, back in once
+                // he is well inside it: the ball and the man he steers both stay in view.
+                const float edge = UserFootballerEdge();
+                if (edge < 0.0f && camera_->fieldOfView < kZoomedOut) {
+                    camera_->fieldOfView += 0.5f;
+                } else if (edge > 0.12f && camera_->fieldOfView > kZoomedIn) {
+                    camera_->fieldOfView -= 0.5f;
+                }
+            }
             Playing(16.0f, false);
             break;
         case S::PREPARE_TO_KICK_OFF:
@@ -204,6 +223,14 @@ void InGameCameraScript::Update() {
         }
         case S::CORNER_CHASING: {
             if (camera_ && camera_->fieldOfView < kZoomedOut) camera_->fieldOfView += 0.5f;
+            // A free kick is taken where the foul was, not from a corner: the camera stands
+            // behind the taker and looks at the ball.
+            if (GameConstants::FreeKickInfo && core->candidateToThrowIn && ball_) {
+                const Transform& t = core->candidateToThrowIn->transform();
+                MoveTowards(t.position() - t.forward() * 9.0f + Vec3(0.0f, 4.0f, 0.0f), tIme);
+                myTransform->LookAt(ball_->transform().position());
+                break;
+            }
             int index = -1;
             if (core->cornerSource) {
                 const std::string& name = core->cornerSource->gameObject()->name();

@@ -26,7 +26,10 @@ public:
     static constexpr int kGoalGoal = 8;
     static constexpr int kMarkerCount = 10;
     static constexpr float kZoomedIn = 40.0f;   // field of view in play, degrees
-    static constexpr float kZoomedOut = 50.0f;  // at corners
+    static constexpr float kZoomedOut = 50.0f;  // at corners, and to find the user's man
+    // How far inside the picture's edge the user's footballer stands (viewport units,
+    // negative outside it or behind the camera).
+    float UserFootballerEdge() const;
 
     CoreGame* core = nullptr;                 // the match controller
     std::vector<Transform*> camPositions;     // markers 0..9 (made when the scene has none)

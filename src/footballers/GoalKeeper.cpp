@@ -392,12 +392,19 @@ void GoalKeeper::StateStoleBall() {
     }
     if (ball->owner) {
         RunAtBall();
-        return;
+        // A forward who carries the ball into the keeper's reach loses it: he goes down on
+        // it at the forward's feet rather than let him walk it round him into the net.
+        const char* against = gameObject()->CompareTag("GoalKeeper") ? "OponentTeam" : "PlayerTeam1";
+        if (!ball->owner->CompareTag(against) ||
+            glm::length(transform().InverseTransformPoint(BallPosition())) >= kSmotherReach) {
+            return;
+        }
     }
     // A loose ball: run at it and gather it once it is within reach of the hands.
-    if (BallIsKinematic()) SetBallKinematic(false);
-    RunAtBall();
-    if (glm::length(transform().InverseTransformPoint(BallPosition())) < kGatherDistance) {
+    if (BallIsKinematic() && !ball->owner) SetBallKinematic(false);
+    if (!ball->owner) RunAtBall();
+    if (ball->owner ||
+        glm::length(transform().InverseTransformPoint(BallPosition())) < kGatherDistance) {
         stopAnimation("walk");
         if (animator) animator->SetFloat("Blend", 1.0f);
         ball->owner = gameObject();

@@ -51,6 +51,7 @@ public:
     static constexpr float kHoldWalkFrom = 1.5f;    // s held before walking to the spot
     static constexpr float kHoldWalkUntil = 2.3f;   // s held when the walk stops
     static constexpr float kGatherDistance = 1.0f;  // m: the hands reach a loose ball
+    static constexpr float kSmotherReach = 0.9f;    // m: ... and a ball at a forward's feet
     static constexpr float kSavePush = 20.0f;       // save force per metre to endPoint
     static constexpr float kThrowImpulse = 8.0f;    // throw impulse per metre to the receiver
     // Parries: a shot (met at kParrySpeed or more) is sometimes turned round the post for a

@@ -80,14 +80,12 @@ namespace {
 using G = PitchGeometry;
 using GameMode = GameModeManager::GameMode;
 
-// The keepers' gloves and forearms (bone, collider radius in m): a hand spans about
-// 0.2 m and a glove pads it, so the reach runs to a ball whose centre passes within about
-// 0.3 m of the fingers.
+// The keepers' gloves (bone, collider radius in m): a hand spans about 0.2 m and a glove
+// pads it, so the reach runs to a ball whose centre passes within about 0.3 m of the
+// fingers. (Forearm pads as well made no difference to the saves over seeded matches.)
 constexpr std::pair<const char*, float> kKeeperReach[] = {
     {"mixamorig:LeftHand", 0.17f},
     {"mixamorig:RightHand", 0.17f},
-    {"mixamorig:LeftForeArm", 0.11f},
-    {"mixamorig:RightForeArm", 0.11f},
 };
 
 constexpr float kOwnKeeperZ = 45.76f;  // first-half homes of the two keepers
@@ -503,9 +501,8 @@ void FootballMatchScene::Build() {
                 gk->centro_campo = centre;
                 gk->ball = ball;
                 gk->coreGame = core;
-                // A keeper's reach is his arms, not just his body: the hands and forearms
-                // ride with the clips, so a shot at him, or at a dive's outstretched hands,
-                // meets a glove.
+                // A keeper's reach is his arms, not just his body: the hands ride with the
+                // clips, so a shot at him, or at a dive's outstretched hands, meets a glove.
                 if (auto* anim = k.GetComponent<Animator>()) {
                     for (const auto& [bone, radius] : kKeeperReach) {
                         if (GameObject* b = anim->GetBoneObject(bone)) {

@@ -102,5 +102,22 @@ TEST_F(KeeperSave, ABallTakenOffTheKeeperBeforeHisThrowIsInPlayAgain) {
     EXPECT_FALSE(body->isKinematic()) << "the ball would hang in the air for good";
 }
 
+TEST_F(KeeperSave, AForwardCarryingTheBallIntoTheKeepersReachLosesIt) {
+    Load();
+    core->state = InGameState::PLAYING;
+    core->timeToChangeState = 100.0f;
+    // An opponent dribbles at the user's keeper, who has come out for him.
+    Player* forward = core->opponentComponents.front();
+    const Vec3 k = own->transform().position();
+    const Vec3 ahead = own->transform().forward();
+    forward->transform().setPosition(k + ahead * 3.0f);
+    forward->transform().setForward(-ahead);
+    ball->owner = forward->gameObject();
+    PutBall(k + ahead * 1.6f + Vec3(0.0f, 0.11f, 0.0f));
+    ball->owner = forward->gameObject();
+    own->state = KS::STOLE_BALL;
+    EXPECT_GE(RunUntil([&] { return ball->owner == own->gameObject(); }, 1.0f), 0.0);
+}
+
 }  // namespace
 }  // namespace tl::test

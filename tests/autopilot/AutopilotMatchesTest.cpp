@@ -55,6 +55,7 @@ MatchOutcome PlayMatch(uint64_t seed, const std::function<void()>& atKickOff = {
     }
     MatchScene::ResetHolders();
     Prefs::SetInt(GameConstants::kMatchesPlayedKey, 1);
+    GameConstants::loadAllPlayerGymValues();  // as the game does at start-up
 
     Autopilot* pilot = Autopilot::Begin(seed, false);
     bool done = false;
@@ -145,6 +146,7 @@ protected:
 
 TEST_F(AutopilotMatches, TwentySeededMatchesPlayTheWholeGame) {
     int localGoals = 0, visitingGoals = 0, corners = 0, goalKicks = 0, throwIns = 0;
+    int freeKicks = 0, goalsFromOwnKickOff = 0;
     std::array<int, 2> saves{}, conceded{};
     // Play speaks to a player at info level only when there is something to tell them.
     Log::StartCapture();
@@ -178,6 +180,26 @@ TEST_F(AutopilotMatches, TwentySeededMatchesPlayTheWholeGame) {
             lastMinute = g.minute;
             (g.local ? localGoals : visitingGoals) += 1;
         }
+        // Open play never stalls: a loose ball is always gone for.
+        EXPECT_LT(r.longestStillBall, 10.0);
+        // A kick-off is not a free run at goal: a goal within a clock minute of the
+        // scoring side's own kick-off is counted here.
+        for (const AutopilotReport::Goal& g : r.goals) {
+            const MatchTally::KickOff* last = nullptr;
+            for (const MatchTally::KickOff& k : r.tally.kickOffs) {
+                if (k.clockSeconds <= static_cast<float>(g.second)) last = &k;
+            }
+            const int side = g.local ? MatchTally::kLocal : MatchTally::kVisiting;
+            if (last && last->side == side && g.second - last->clockSeconds <= 60.0f) {
+                ++goalsFromOwnKickOff;
+            }
+        }
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_LE(r.tally.shotsOnTarget[k], r.tally.shots[k]);
+            EXPECT_LE(r.tally.saves[1 - k], r.tally.shotsOnTarget[k]);
+            EXPECT_LE(r.tally.passesCompleted[k], r.tally.passes[k]);
+        }
+        freeKicks += r.freeKicks;
         corners += r.corners;
         goalKicks += r.goalKicks;
         throwIns += r.throwIns;
@@ -196,6 +218,9 @@ TEST_F(AutopilotMatches, TwentySeededMatchesPlayTheWholeGame) {
     EXPECT_GT(corners, 0);
     EXPECT_GT(goalKicks, 0);
     EXPECT_GT(throwIns, 0);
+    EXPECT_GT(freeKicks, 0) << "fouls give free kicks";
+    EXPECT_LE(goalsFromOwnKickOff * 100, 15 * (localGoals + visitingGoals))
+        << goalsFromOwnKickOff << " goals straight from kick-off";
     for (int k = 0; k < 2; ++k) {
         EXPECT_GT(saves[k], 0) << "keeper " << k << " never saved";
         EXPECT_GT(conceded[k], 0) << "keeper " << k << " never conceded";

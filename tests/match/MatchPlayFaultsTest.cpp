@@ -245,5 +245,32 @@ TEST_F(MatchPlay, ASlideIntoTheCarrierIsAFoulAndAFreeKickWhereItHappened) {
     }
 }
 
+// ---- open play never stalls ------------------------------------------------------------------
+
+TEST_F(MatchPlay, ALooseBallIsGoneForBySomeoneOfEachSide) {
+    Load();
+    StartPlay();
+    // A ball left lying wide in midfield, nobody near it.
+    const Vec3 spot(22.0f, 0.11f, 12.0f);
+    for (auto* team : {&core->playerComponents, &core->opponentComponents}) {
+        for (Player* p : *team) {
+            const Vec3 at = p->transform().position();
+            if (glm::distance(at, spot) < 10.0f) p->transform().setPosition(at - Vec3(12.0f, 0, 0));
+        }
+    }
+    PutBall(spot);
+    auto nearest = [&](const std::vector<Player*>& team) {
+        float best = 1e9f;
+        for (Player* p : team) best = std::min(best, glm::distance(p->transform().position(), spot));
+        return best;
+    };
+    const float own = nearest(core->playerComponents);
+    const float theirs = nearest(core->opponentComponents);
+    t.Seconds(1.5f);
+    if (ball->owner) return;  // already taken: nothing stalled
+    EXPECT_LT(nearest(core->playerComponents), own - 2.0f) << "the user's side leaves it";
+    EXPECT_LT(nearest(core->opponentComponents), theirs - 2.0f) << "the opponents leave it";
+}
+
 }  // namespace
 }  // namespace tl::test

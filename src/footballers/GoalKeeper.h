@@ -66,8 +66,8 @@ public:
     static constexpr double kParryOnce = 0.3;               // s: later touches push no more
     // m/s sideways onto a shot during a central save. Measured over seeded matches: none let
     // a third of the goals in past a central save; 1.5 and more made keepers stop over 80 %
-    // of the shots on target; 0.8 leaves them about 78 %.
-    static constexpr float kShuffleSpeed = 0.8f;
+    // of the shots on target; 0.6 leaves them about 77 %.
+    static constexpr float kShuffleSpeed = 0.6f;
     static constexpr float kShuffleReach = 1.5f;  // m: farther out the central save is not tried
     static constexpr float kThrowRelease = 0.65f;   // throw clip time the ball leaves the hand
     static constexpr float kThrowEnd = 0.75f;       // throw clip time "throw" goes off

@@ -67,6 +67,8 @@
 #include "platform/Rigidbody.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
+#include "platform/Collider.h"
+#include "platform/Physics.h"
 #include "platform/SphereCollider.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiImage.h"
@@ -87,6 +89,9 @@ constexpr std::pair<const char*, float> kKeeperReach[] = {
     {"mixamorig:LeftHand", 0.17f},
     {"mixamorig:RightHand", 0.17f},
 };
+
+constexpr int kGloveLayer = 1;  // physics layers: the gloves meet only the ball
+constexpr int kBallLayer = 2;
 
 constexpr float kOwnKeeperZ = 45.76f;  // first-half homes of the two keepers
 constexpr float kOpponentKeeperZ = -42.85f;
@@ -464,6 +469,11 @@ void FootballMatchScene::Build() {
 
     Ends ends = BuildEnds();
     Ball* ball = BuildBall(G::CentreMark() + Vec3(1.5f, BallPhysics::kRadius, 0.0f));
+    // The keepers' gloves are there for the ball alone: on a layer of their own they skip
+    // the contact tests against the goal frame, the nets and everybody's bodies.
+    if (auto* c = ball->GetComponent<Collider>()) c->setLayer(kBallLayer);
+    Physics::IgnoreLayerCollision(kGloveLayer, 0);
+    Physics::IgnoreLayerCollision(kGloveLayer, kGloveLayer);
     core->sphere = ball;
     BuildTouchLines(ball);
 
@@ -506,7 +516,9 @@ void FootballMatchScene::Build() {
                 if (auto* anim = k.GetComponent<Animator>()) {
                     for (const auto& [bone, radius] : kKeeperReach) {
                         if (GameObject* b = anim->GetBoneObject(bone)) {
-                            b->AddComponent<SphereCollider>()->setRadius(radius);
+                            auto* glove = b->AddComponent<SphereCollider>();
+                            glove->setRadius(radius);
+                            glove->setLayer(kGloveLayer);
                         }
                     }
                 }

@@ -3,6 +3,7 @@
 #include "platform/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/Camera.h"
@@ -40,13 +41,39 @@ std::unique_ptr<Renderer> Renderer::Create(const RenderSettings& settings, std::
     auto r = std::unique_ptr<Renderer>(new Renderer());
     r->settings_ = settings;
     std::string why;
-    if (!r->gl_->Init(settings.shadowMapSize, &why)) {
+    if (!r->gl_->Init(settings.shadows ? settings.shadowMapSize : 0, &why)) {
         if (error) *error = "the renderer cannot start on this OpenGL: " + why;
         return nullptr;
     }
-    Log::Info("renderer: shadow map " + std::to_string(r->gl_->shadowMapSize()) + ", " +
-              std::to_string(static_cast<int>(r->gl_->maxAnisotropy())) + "x anisotropy");
+    r->gl_->SetAnisotropy(settings.anisotropy);
+    r->gl_->SetSceneTarget(settings.msaaSamples, settings.renderScale);
+    Log::Debug("renderer: shadow map " + std::to_string(r->gl_->shadowMapSize()) + ", " +
+               std::to_string(static_cast<int>(r->gl_->maxAnisotropy())) + "x anisotropy, " +
+               std::to_string(settings.msaaSamples) + "x MSAA");
     return r;
+}
+
+void Renderer::ApplyQuality(const GraphicsQuality& q) {
+    settings_.shadows = q.shadowMapSize > 0;
+    settings_.shadowMapSize = q.shadowMapSize;
+    settings_.msaaSamples = q.msaaSamples;
+    settings_.renderScale = q.renderScale;
+    settings_.anisotropy = q.anisotropy;
+    settings_.fastShadows = q.fastShadows;
+    if (!gl_->SetShadowMapSize(q.shadowMapSize)) settings_.shadows = false;
+    gl_->SetAnisotropy(q.anisotropy);
+    gl_->SetSceneTarget(q.msaaSamples, q.renderScale);
+    Log::Debug(std::string("renderer: graphics ") + Graphics::Name(q.level) + ", shadow map " +
+               std::to_string(gl_->shadowMapSize()) + ", " + std::to_string(q.msaaSamples) +
+               "x MSAA, scale " + std::to_string(q.renderScale));
+}
+
+const std::string& Renderer::glRenderer() const {
+    return gl_->rendererName();
+}
+
+bool Renderer::softwareRenderer() const {
+    return gl_->softwareRenderer();
 }
 
 Renderer::~Renderer() {
@@ -75,6 +102,7 @@ int Renderer::AppendBones(const std::vector<glm::mat4>* skin) {
 }
 
 void Renderer::Draw() {
+    const auto started = std::chrono::steady_clock::now();
     Window* window = Window::Current();
     if (!window) {
         Log::WarningOnce("renderer-no-window", "renderer: no window to draw into");
@@ -119,7 +147,8 @@ void Renderer::Draw() {
             frame.lightDirection = -travel;
             frame.lightColor = sun->color * std::max(sun->intensity, 0.0f);
             frame.ambient = sun->ambient;
-            frame.shadows = settings_.shadows && sun->castsShadows;
+            frame.shadows = settings_.shadows && sun->castsShadows && gl_->shadowMapSize() > 0;
+            frame.fastShadows = settings_.fastShadows;
             if (frame.shadows) {
                 frame.shadow = FitShadowToBox(travel, settings_.shadowCentre,
                                               settings_.shadowHalfExtents, gl_->shadowMapSize());
@@ -188,6 +217,8 @@ void Renderer::Draw() {
     stats_.textures = gl_->textureCount();
     stats_.meshUploads = gl_->meshUploads();
     stats_.textureUploads = gl_->textureUploads();
+    stats_.cpuMs =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
 }  // namespace tl

@@ -19,6 +19,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/GraphicsQuality.h"
 #include "platform/RuntimeService.h"
 
 namespace tl {
@@ -29,6 +30,10 @@ struct DrawItem;
 struct RenderSettings {
     bool shadows = true;                               // the sun's shadow map
     int shadowMapSize = 2048;                          // texels per side; read by Create only
+    int msaaSamples = 0;                               // scene samples; read by Create only
+    float renderScale = 1.0f;                          // scene pixels per window pixel; Create only
+    float anisotropy = 8.0f;                           // most texture anisotropy; Create only
+    bool fastShadows = false;                          // one shadow lookup, not the soft kernel
     glm::vec3 shadowCentre{0.0f, 11.0f, 0.0f};         // middle of the box that receives shadows
     glm::vec3 shadowHalfExtents{40.0f, 12.0f, 60.0f};  // the pitch and its run-off (x, y, z)
     float fogDensity = 0.0016f;                        // per metre, towards the horizon; 0: none
@@ -45,6 +50,7 @@ struct RenderStats {
     size_t meshUploads = 0;  // copies made since the start
     size_t textureUploads = 0;
     int glErrors = 0;     // errors OpenGL reported in the frame (each kind logged once)
+    float cpuMs = 0.0f;   // time in Draw: gathering, sorting and handing the frame to GL
     bool camera = false;  // a camera was found
 };
 
@@ -59,6 +65,12 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     void Draw() override;
+
+    // Shadow map, samples, scale and anisotropy of a graphics level, from the next frame.
+    void ApplyQuality(const GraphicsQuality& quality);
+    // The GL renderer's name (for Auto) and whether it runs on the CPU.
+    const std::string& glRenderer() const;
+    bool softwareRenderer() const;
 
     RenderSettings& settings() { return settings_; }
     const RenderStats& stats() const { return stats_; }  // of the last frame drawn

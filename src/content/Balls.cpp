@@ -272,6 +272,7 @@ GameObject* Balls::Create(int design, Transform* parent) {
     auto* mr = go->AddComponent<MeshRenderer>();
     mr->mesh = Mesh();
     mr->material.texture = Texture(design);
+    mr->material.blobShadow = 0.16f;
     return go;
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <string>
 
 #include "platform/SettingsStore.h"
 
@@ -44,17 +46,18 @@ GraphicsQuality Graphics::ForLevel(GraphicsPreset level) {
     GraphicsQuality q;
     switch (level) {
         case GraphicsPreset::LOW:
-            // The look of the game kept (shadows under the players, a full crowd from a
-            // distance), the per-pixel extras dropped: a software rasteriser pays for
-            // every sample and every texel of a soft shadow.
-            q = {GraphicsPreset::LOW, 0, 1024, 1.0f, 0.6f, 1.0f, true};
+            // The look kept, the per-pixel and per-vertex extras dropped: a software
+            // rasteriser pays for every sample, and a shadow map draws every skinned
+            // footballer a second time on its one vertex thread. Soft round shadows under
+            // the footballers and the ball keep them on the grass.
+            q = {GraphicsPreset::LOW, 0, 0, 1.0f, 0.8f, 1.0f, true, true};
             break;
         case GraphicsPreset::MEDIUM:
-            q = {GraphicsPreset::MEDIUM, 2, 1024, 4.0f, 0.8f, 1.0f, false};
+            q = {GraphicsPreset::MEDIUM, 2, 1024, 4.0f, 1.0f, 1.0f, true, false};
             break;
         case GraphicsPreset::HIGH:
         case GraphicsPreset::AUTO:
-            q = {GraphicsPreset::HIGH, 4, 2048, 8.0f, 1.0f, 1.0f, false};
+            q = {GraphicsPreset::HIGH, 4, 2048, 8.0f, 1.0f, 1.0f, false, false};
             break;
     }
     return q;

@@ -26,6 +26,10 @@ namespace tl {
 
 class RendererGl;
 struct DrawItem;
+struct FrameSetup;
+struct Material;
+struct MeshData;
+struct ImageData;
 
 struct RenderSettings {
     bool shadows = true;                               // the sun's shadow map
@@ -34,6 +38,7 @@ struct RenderSettings {
     float renderScale = 1.0f;                          // scene pixels per window pixel; Create only
     float anisotropy = 8.0f;                           // most texture anisotropy; Create only
     bool fastShadows = false;                          // one shadow lookup, not the soft kernel
+    bool cheapShading = false;                         // no highlight, bilinear textures
     glm::vec3 shadowCentre{0.0f, 11.0f, 0.0f};         // middle of the box that receives shadows
     glm::vec3 shadowHalfExtents{40.0f, 12.0f, 60.0f};  // the pitch and its run-off (x, y, z)
     float fogDensity = 0.0016f;                        // per metre, towards the horizon; 0: none
@@ -79,6 +84,7 @@ public:
 private:
     Renderer();
     int AppendBones(const std::vector<glm::mat4>* skin);
+    void AddBlobShadow(const glm::vec3& at, float radius, const FrameSetup& frame);
 
     RenderSettings settings_;
     RenderStats stats_;
@@ -89,6 +95,10 @@ private:
     std::vector<DrawItem> casters_;
     std::vector<glm::mat4> bones_;
     int bindPoseSlot_ = -1;
+    // Round shadows on the ground for the level without a shadow map.
+    std::shared_ptr<const MeshData> blobMesh_;
+    std::shared_ptr<const ImageData> blobImage_;
+    std::unique_ptr<Material> blobMaterial_;
 };
 
 }  // namespace tl

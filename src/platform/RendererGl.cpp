@@ -186,6 +186,18 @@ void RendererGl::SetAnisotropy(float most) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+void RendererGl::SetBilinear(bool bilinear) {
+    if (bilinear == bilinear_) return;
+    bilinear_ = bilinear;
+    textures_.ForEach([&](GpuTexture& t) {
+        if (!t.id) return;
+        glBindTexture(GL_TEXTURE_2D, t.id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        bilinear_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    });
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 void RendererGl::SetSceneTarget(int samples, float scale) {
     samples = std::max(samples, 0);
     scale = std::clamp(scale, 0.25f, 1.0f);
@@ -435,7 +447,8 @@ GpuTexture RendererGl::UploadTexture(const ImageData& image) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, image.width, image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    bilinear_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -666,7 +679,7 @@ void RendererGl::DrawSurfaces(const FrameSetup& frame, const std::vector<DrawIte
         SetVec4(p, Uniform::Color, LinearColor(mat.color));
         SetVec2(p, Uniform::UvScale, mat.uvScale);
         SetFloat(p, Uniform::Emission, mat.emission);
-        SetFloat(p, Uniform::Specular, mat.specular);
+        SetFloat(p, Uniform::Specular, frame.specular ? mat.specular : 0.0f);
         const bool shadowed = frame.shadows && shadowFbo_ && mat.receivesShadow;
         SetFloat(p, Uniform::ShadowOn, !shadowed ? 0.0f : frame.fastShadows ? 2.0f : 1.0f);
         if (skinned) {

@@ -176,7 +176,8 @@ void main() {
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
     vec3 v = normalize(uCameraPosition - vWorldPos);
     vec3 h = normalize(v + uLightDirection);
-    float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * uSpecular : 0.0;
+    float spec = 0.0;
+    if (uSpecular > 0.0 && ndl > 0.0) spec = pow(max(dot(n, h), 0.0), 40.0) * uSpecular;
     vec3 c = albedo.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * spec * shadow;
     c += albedo.rgb * uEmission;
     fragColor = vec4(Encode(Tonemap(Fog(c))), albedo.a);

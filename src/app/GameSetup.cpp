@@ -71,7 +71,7 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
     const bool headless = window == nullptr;
     ContentLibrary::RegisterAll();  // flags, kits, balls, sprites, grass, crowd pictures
     RegisterMatchScreens();         // every screen of the catalogue (they use the sprites)
-    Sounds::RegisterAll();
+    Sounds::RegisterAll(/*ahead=*/!headless);
 
     s.input = std::make_unique<InputService>(window);
     runtime.AddService(s.input.get());

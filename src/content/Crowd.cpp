@@ -199,9 +199,10 @@ std::shared_ptr<ImageData> Crowd::Frame(int index) {
 }
 
 void Crowd::RegisterAll() {
-    Resources::Register<ImageData>("Crowd/sheet", SpriteSheet());
+    Resources::RegisterLazy<ImageData>("Crowd/sheet", [] { return SpriteSheet(); });
     for (int i = 0; i < kSheetTiles; ++i) {
-        Resources::Register<ImageData>("Crowd/" + std::to_string(i + 1), Frame(i));
+        Resources::RegisterLazy<ImageData>("Crowd/" + std::to_string(i + 1),
+                                           [i] { return Frame(i); });
     }
 }
 

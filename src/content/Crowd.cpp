@@ -133,8 +133,52 @@ struct CacheEntry {
     const std::vector<SeatRow>* rows;
     float density;
     std::array<float, 12> colours;
-    std::vector<std::shared_ptr<const MeshData>> meshes;
+    std::vector<std::shared_ptr<const MeshData>> meshes;  // sections, see Sections
 };
+
+// A quarter cut into pieces along its stand, each a few tens of metres long, so the
+// renderer can leave out the pieces behind and beside the camera (a quarter's bounding
+// sphere nearly always touches the view). Triangles go by their centre; a spectator cut
+// in two draws the same.
+constexpr int kSectionsPerQuarter = 4;
+
+std::vector<std::shared_ptr<const MeshData>> Sections(const MeshData& quarter, int q) {
+    std::array<MeshData, kSectionsPerQuarter> parts;
+    std::array<std::vector<int>, kSectionsPerQuarter> remap;
+    for (auto& r : remap) r.assign(quarter.positions.size(), -1);
+    const bool alongZ = q == 0 || q == 2;  // the side stands run along z
+    float lo = 1e9f, hi = -1e9f;
+    for (const V3& p : quarter.positions) {
+        lo = std::min(lo, alongZ ? p.z : p.x);
+        hi = std::max(hi, alongZ ? p.z : p.x);
+    }
+    const float span = std::max(hi - lo, 1e-3f);
+    for (size_t t = 0; t + 2 < quarter.indices.size(); t += 3) {
+        V3 c(0.0f);
+        for (int k = 0; k < 3; ++k) c += quarter.positions[quarter.indices[t + k]] / 3.0f;
+        const int s = std::clamp(
+            static_cast<int>(((alongZ ? c.z : c.x) - lo) / span * kSectionsPerQuarter), 0,
+            kSectionsPerQuarter - 1);
+        MeshData& m = parts[s];
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t i = quarter.indices[t + k];
+            int& to = remap[s][i];
+            if (to < 0) {
+                to = static_cast<int>(m.positions.size());
+                m.positions.push_back(quarter.positions[i]);
+                if (!quarter.normals.empty()) m.normals.push_back(quarter.normals[i]);
+                if (!quarter.uvs.empty()) m.uvs.push_back(quarter.uvs[i]);
+                if (!quarter.colors.empty()) m.colors.push_back(quarter.colors[i]);
+            }
+            m.indices.push_back(static_cast<uint32_t>(to));
+        }
+    }
+    std::vector<std::shared_ptr<const MeshData>> out;
+    for (MeshData& m : parts) {
+        if (!m.indices.empty()) out.push_back(std::make_shared<const MeshData>(std::move(m)));
+    }
+    return out;
+}
 
 std::array<float, 12> Key(const KitColors& home, const KitColors& away) {
     return {home.shirt.x,     home.shirt.y,     home.shirt.z,     home.shirtTrim.x,
@@ -234,13 +278,18 @@ GameObject* Crowd::Create(const std::vector<SeatRow>& rows, float density, const
     }
     if (!meshes) {
         if (cache.size() >= 3) cache.pop_front();
-        cache.push_back({&rows, density, key, Build(rows, density, home, away)});
+        std::vector<std::shared_ptr<const MeshData>> sections;
+        const auto quarters = Build(rows, density, home, away);
+        for (size_t q = 0; q < quarters.size(); ++q) {
+            for (auto& m : Sections(*quarters[q], static_cast<int>(q))) sections.push_back(m);
+        }
+        cache.push_back({&rows, density, key, std::move(sections)});
         meshes = &cache.back().meshes;
     }
     GameObject* root = GameObject::Create("Crowd", parent);
     for (size_t q = 0; q < meshes->size(); ++q) {
         GameObject* part =
-            GameObject::Create("CrowdQuarter" + std::to_string(q), &root->transform());
+            GameObject::Create("CrowdSection" + std::to_string(q), &root->transform());
         auto* mr = part->AddComponent<MeshRenderer>();
         mr->mesh = (*meshes)[q];
         mr->material.castsShadow = false;  // thousands of tiny casters buy nothing at this size

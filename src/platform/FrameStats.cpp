@@ -70,6 +70,10 @@ void FrameStats::Draw() {
             ++loadingFrames_;
             loadingMaxMs_ = std::max(loadingMaxMs_, static_cast<double>(ms));
         } else {
+            if (ms > 100.0f) {
+                Log::Debug("frames: frame " + std::to_string(frameMs_.size()) + " took " +
+                           std::to_string(static_cast<int>(ms)) + " ms");
+            }
             frameMs_.push_back(ms);
             if (renderer_) {
                 const RenderStats& s = renderer_->stats();

@@ -12,6 +12,7 @@
 #include "content/MeshBuilder.h"
 #include "content/PitchGeometry.h"
 #include "platform/GameObject.h"
+#include "platform/GraphicsQuality.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Resources.h"
 
@@ -107,7 +108,7 @@ void Body(MeshBuilder& mb, const V3& base, const V3& fwd, const V3& side, float 
     mb.Quad(b - f - s, b + f - s, t + f - s, t - f - s, -side);
 }
 
-void Spectator(MeshBuilder& mb, const Seat& s, const V3& shirt) {
+void Spectator(MeshBuilder& mb, const Seat& s, const V3& shirt, bool sides) {
     const V3 fwd = -s.outward;  // towards the pitch
     const V3 side = glm::normalize(glm::cross(V3(0, 1, 0), fwd));
     const uint32_t h = s.hash;
@@ -116,7 +117,7 @@ void Spectator(MeshBuilder& mb, const Seat& s, const V3& shirt) {
     const float width = 0.38f + 0.1f * ((h >> 9) & 7) / 7.0f;
     const V3 at = s.at + fwd * 0.05f + side * (((h >> 13) & 7) / 7.0f - 0.5f) * 0.08f;
     mb.color = V4(shirt, 1.0f);
-    Body(mb, at, fwd, side, width, 0.26f, 0.36f + lift, 0.92f + lift);
+    Body(mb, at, fwd, side, width, 0.26f, 0.36f + lift, 0.92f + lift, sides);
     mb.color = V4(SkinFor(h), 1.0f);
     Body(mb, at + fwd * 0.02f, fwd, side, 0.19f, 0.2f, 0.95f + lift, 1.18f + lift, false);
     if (standing && ((h >> 19) & 3) == 0) {
@@ -132,6 +133,7 @@ void Spectator(MeshBuilder& mb, const Seat& s, const V3& shirt) {
 struct CacheEntry {
     const std::vector<SeatRow>* rows;
     float density;
+    bool sides;
     std::array<float, 12> colours;
     std::vector<std::shared_ptr<const MeshData>> meshes;  // sections, see Sections
 };
@@ -258,10 +260,10 @@ int Crowd::Count(const std::vector<SeatRow>& rows, float density) {
 
 std::vector<std::shared_ptr<const MeshData>> Crowd::Build(const std::vector<SeatRow>& rows,
                                                           float density, const KitColors& home,
-                                                          const KitColors& away) {
+                                                          const KitColors& away, bool sides) {
     std::array<MeshBuilder, kQuarters> builders;
     ForEachTakenSeat(rows, density, [&](const Seat& s) {
-        Spectator(builders[QuarterOf(s.at)], s, ShirtFor(s, home, away));
+        Spectator(builders[QuarterOf(s.at)], s, ShirtFor(s, home, away), sides);
     });
     std::vector<std::shared_ptr<const MeshData>> out;
     for (MeshBuilder& b : builders) out.push_back(b.Build());
@@ -273,17 +275,21 @@ GameObject* Crowd::Create(const std::vector<SeatRow>& rows, float density, const
     static std::deque<CacheEntry> cache;
     const auto key = Key(home, away);
     const std::vector<std::shared_ptr<const MeshData>>* meshes = nullptr;
+    // The low graphics level leaves out the sides of the bodies: from the pitch they are
+    // a sliver, and the crowd is most of a wide view's triangles.
+    const bool sides = Graphics::Current().level != GraphicsPreset::LOW;
     for (const CacheEntry& e : cache) {
-        if (e.rows == &rows && e.density == density && e.colours == key) meshes = &e.meshes;
+        if (e.rows == &rows && e.density == density && e.sides == sides && e.colours == key)
+            meshes = &e.meshes;
     }
     if (!meshes) {
         if (cache.size() >= 3) cache.pop_front();
         std::vector<std::shared_ptr<const MeshData>> sections;
-        const auto quarters = Build(rows, density, home, away);
+        const auto quarters = Build(rows, density, home, away, sides);
         for (size_t q = 0; q < quarters.size(); ++q) {
             for (auto& m : Sections(*quarters[q], static_cast<int>(q))) sections.push_back(m);
         }
-        cache.push_back({&rows, density, key, std::move(sections)});
+        cache.push_back({&rows, density, sides, key, std::move(sections)});
         meshes = &cache.back().meshes;
     }
     GameObject* root = GameObject::Create("Crowd", parent);

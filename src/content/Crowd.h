@@ -25,10 +25,12 @@ public:
 
     static constexpr int kQuarters = 4;  // +x side, +z end, -x side, -z end
 
-    // Meshes for the four quarters. `density` is the share of seats taken (0..1).
+    // Meshes for the four quarters. `density` is the share of seats taken (0..1); without
+    // `sides` the bodies have only their front and top faces.
     static std::vector<std::shared_ptr<const MeshData>> Build(const std::vector<SeatRow>& rows,
                                                               float density, const KitColors& home,
-                                                              const KitColors& away);
+                                                              const KitColors& away,
+                                                              bool sides = true);
     // How many spectators Build places for these rows and density.
     static int Count(const std::vector<SeatRow>& rows, float density);
     // Painted crowd for cards and backdrops: a 4 x 4 sheet of a cheering crowd (frame i at

@@ -13,6 +13,7 @@
 #include "platform/FontLibrary.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
+#include "platform/SettingsStore.h"
 #include "platform/UiDrawList.h"
 #include "platform/UiRendererGl.h"
 #include "platform/Window.h"
@@ -49,10 +50,13 @@ FrameStats::FrameStats(Window* window, Renderer* renderer, GraphicsPreset preset
     if (renderer_ && preset_ == GraphicsPreset::AUTO) {
         auto_.emplace(Graphics::Current().level);
     }
+    overlay_ = Prefs::GetInt(kOverlayKey, 0) != 0;
     if (window_) {
         keyHandler_ = window_->AddEventHandler([this](const SDL_Event& e) {
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat)
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat) {
                 overlay_ = !overlay_;
+                Prefs::SetInt(kOverlayKey, overlay_ ? 1 : 0);  // stays up for the next run
+            }
         });
     }
 }
@@ -165,13 +169,11 @@ void FrameStats::DrawOverlay() {
     list.SetTransform(glm::mat3(1.0f), 1.0f);
     constexpr float kSize = 18.0f, kLine = 22.0f, kPad = 8.0f;
     const float k = kSize / Font::kBakeSize;
-    list.SetTexture(UiTexture{});
-    list.Quad({0.0f, size.y - kLine * 3 - kPad * 2}, {560.0f, static_cast<float>(size.y)},
-              {0, 0}, {1, 1}, glm::vec4(0.0f, 0.0f, 0.0f, 0.6f));
+    // Outlined text reads over any picture without a panel behind it.
     UiTexture tex;
     tex.font = font;
     list.SetTexture(tex);
-    const glm::vec4 white(1.0f);
+    const glm::vec4 ink(1.0f), edge(0.0f, 0.0f, 0.0f, 1.0f);
     for (int li = 0; li < 3; ++li) {
         float x = kPad;
         const float baseline = size.y - kPad - font->Ascent(kSize) - li * kLine;
@@ -182,7 +184,7 @@ void FrameStats::DrawOverlay() {
             if (g.baked) {
                 list.Glyph({x + g.x0 * k, baseline - (g.y0 + g.height) * k},
                            {x + (g.x0 + g.width) * k, baseline - g.y0 * k}, {g.u0, g.v1},
-                           {g.u1, g.v0}, white, white, Font::kSdfEdge);
+                           {g.u1, g.v0}, ink, edge, Font::kSdfEdge - 2.0f * Font::kSdfPerPixel);
             }
             x += font->Advance(cp, kSize);
         }

@@ -1,7 +1,8 @@
 // FrameStats: how the window's frames went. As a runtime service (window runs only, added
 // after the UI and before the Window) it times every frame from one Draw to the next, keeps
 // the renderer's draw calls and triangles, drives Auto's step-down, and draws the debug
-// overlay (F3: frame times, draw calls, triangles, the graphics level).
+// overlay (F3: frame times, draw calls, triangles, the graphics level; the setting
+// "debug_overlay" keeps it up from one run to the next).
 //
 // Frames in which a scene was built are loading frames: they are counted apart and left
 // out of the figures and out of Auto's judgement (building a stadium is not drawing one).
@@ -45,6 +46,8 @@ struct FrameSummary {
 
 class FrameStats : public RuntimeService {
 public:
+    static constexpr const char* kOverlayKey = "debug_overlay";  // 1: the F3 overlay is up
+
     // `renderer` may be null (nothing to count, nothing to adapt). `preset` is the one asked
     // for; with AUTO the renderer is stepped down while frames run over budget.
     FrameStats(Window* window, Renderer* renderer, GraphicsPreset preset);

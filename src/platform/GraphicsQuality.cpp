@@ -50,7 +50,7 @@ GraphicsQuality Graphics::ForLevel(GraphicsPreset level) {
             // rasteriser pays for every sample, and a shadow map draws every skinned
             // footballer a second time on its one vertex thread. Soft round shadows under
             // the footballers and the ball keep them on the grass.
-            q = {GraphicsPreset::LOW, 0, 0, 1.0f, 0.8f, 1.0f, true, true};
+            q = {GraphicsPreset::LOW, 0, 0, 1.0f, 0.7f, 1.0f, true, true};
             break;
         case GraphicsPreset::MEDIUM:
             q = {GraphicsPreset::MEDIUM, 2, 1024, 4.0f, 1.0f, 1.0f, true, false};

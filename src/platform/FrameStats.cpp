@@ -89,8 +89,9 @@ void FrameStats::Draw() {
                 q.renderScale = auto_->renderScale();
                 Graphics::SetCurrent(q);
                 renderer_->ApplyQuality(q);
-                Log::Debug(std::string("graphics: auto steps down to ") + Graphics::Name(q.level) +
-                           " at scale " + std::to_string(q.renderScale));
+                Log::Debug(std::string("graphics: auto now ") + Graphics::Name(q.level) +
+                           " at scale " + std::to_string(q.renderScale) +
+                           (auto_->scaleTakenBack() ? " (a smaller scene did not help)" : ""));
             }
         }
     }

@@ -120,12 +120,23 @@ bool AutoQuality::AddFrame(float frameMs) {
                      sorted.end());
     const float median = sorted[sorted.size() / 2];
     window_.clear();
+    if (medianBeforeScale_ > 0.0f) {
+        const bool helped = median < medianBeforeScale_ * 0.9f;
+        medianBeforeScale_ = 0.0f;
+        if (!helped) {
+            renderScale_ = scaleBefore_;
+            scaleFrozen_ = true;
+            return true;
+        }
+    }
     if (median <= budgetMs_) return false;
     if (level_ == GraphicsPreset::HIGH) {
         level_ = GraphicsPreset::MEDIUM;
     } else if (level_ == GraphicsPreset::MEDIUM) {
         level_ = GraphicsPreset::LOW;
-    } else if (renderScale_ > 0.5f) {
+    } else if (renderScale_ > 0.5f && !scaleFrozen_) {
+        scaleBefore_ = renderScale_;
+        medianBeforeScale_ = median;
         renderScale_ = renderScale_ > 0.8f ? 0.75f : 0.5f;
     } else {
         return false;  // nothing left to give up

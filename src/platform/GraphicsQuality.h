@@ -60,20 +60,26 @@ public:
     static void SetCurrent(const GraphicsQuality& quality);
 };
 
-// Auto's step-down: fed one frame time at a time, it says when the level should drop.
+// Auto's step-down: fed one frame time at a time, it says when the level should change.
 // A window of `windowFrames` frames is judged once full; after a step it waits for a full
-// new window (the old frames were drawn at the old level). It only ever steps down.
+// new window (the old frames were drawn at the old level). Levels only ever step down.
+// Below Low the render scale steps down too, but a smaller scene only helps where the
+// pixels are the cost: a scale step that does not make the median at least 10 % faster
+// is taken back, once, and the scale is left alone from then on (a sharp picture that is
+// as slow beats a blurred one).
 class AutoQuality {
 public:
     explicit AutoQuality(GraphicsPreset start, float budgetMs = Graphics::kFrameBudgetMs,
                          int windowFrames = 90);
 
-    // True when this frame made the level drop; level() is then the new one.
+    // True when this frame changed the level or the scale; level() and renderScale() are
+    // then the new ones.
     bool AddFrame(float frameMs);
     GraphicsPreset level() const { return level_; }
     // Below Low there is still the render scale: 1 -> 0.75 -> 0.5.
     float renderScale() const { return renderScale_; }
-    int steps() const { return steps_; }
+    int steps() const { return steps_; }  // steps down taken (a step taken back included)
+    bool scaleTakenBack() const { return scaleFrozen_; }
 
 private:
     GraphicsPreset level_;
@@ -82,6 +88,9 @@ private:
     size_t windowFrames_;
     std::vector<float> window_;
     int steps_ = 0;
+    float medianBeforeScale_ = 0.0f;  // > 0: the last step was a scale step, judged next
+    float scaleBefore_ = 1.0f;
+    bool scaleFrozen_ = false;
 };
 
 }  // namespace tl

@@ -241,10 +241,28 @@ TEST(GraphicsLevels, AutoStartsFromTheRendererAndOnlyStepsDown) {
     // Fast again: never back up, so the picture does not flip between two looks.
     EXPECT_EQ(feed(5.0f, 100), 0);
     EXPECT_EQ(a.level(), GraphicsPreset::LOW);
-    // Below Low the scene's resolution gives way, down to half.
-    EXPECT_EQ(feed(80.0f, 100), 2);
+    // Below Low the scene's resolution gives way, down to half, while it pays.
+    EXPECT_EQ(feed(80.0f, 10), 1);
+    EXPECT_FLOAT_EQ(a.renderScale(), 0.75f);
+    EXPECT_EQ(feed(60.0f, 10), 1);  // 25 % faster: kept, and still over: half
     EXPECT_FLOAT_EQ(a.renderScale(), 0.5f);
+    EXPECT_EQ(feed(40.0f, 10), 0);
     EXPECT_EQ(a.steps(), 4);
+
+    // Where a smaller scene buys nothing (the vertices are the cost), it is taken back
+    // once and never tried again.
+    AutoQuality b(GraphicsPreset::LOW, 33.3f, 10);
+    for (int i = 0; i < 10; ++i) b.AddFrame(50.0f);
+    EXPECT_FLOAT_EQ(b.renderScale(), 0.75f);
+    int changes = 0;
+    for (int i = 0; i < 10; ++i) changes += b.AddFrame(48.0f) ? 1 : 0;
+    EXPECT_EQ(changes, 1);
+    EXPECT_FLOAT_EQ(b.renderScale(), 1.0f);
+    EXPECT_TRUE(b.scaleTakenBack());
+    for (int i = 0; i < 100; ++i) changes += b.AddFrame(48.0f) ? 1 : 0;
+    EXPECT_EQ(changes, 1);
+    EXPECT_FLOAT_EQ(b.renderScale(), 1.0f);
+    EXPECT_EQ(b.level(), GraphicsPreset::LOW);
 }
 
 TEST(GraphicsLevels, ThePresetIsASettingAndSoftwareGlGetsNoAnisotropy) {

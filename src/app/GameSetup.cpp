@@ -13,8 +13,11 @@
 #include "menus/PreviewPanel.h"
 #include "platform/AnimationSystem.h"
 #include "platform/AudioService.h"
+#include "platform/FrameStats.h"
+#include "platform/GraphicsQuality.h"
 #include "platform/InputService.h"
 #include "platform/PhysicsWorld.h"
+#include "platform/PoseInterpolation.h"
 #include "platform/Renderer.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -29,7 +32,9 @@ struct Services {
     std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<AnimationSystem> animation;
     std::unique_ptr<AudioService> audio;
+    std::unique_ptr<PoseInterpolation> poses;
     std::unique_ptr<UiService> ui;
+    std::unique_ptr<FrameStats> frameStats;
     Renderer* renderer = nullptr;
     Window* window = nullptr;
 };
@@ -66,7 +71,7 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
     const bool headless = window == nullptr;
     ContentLibrary::RegisterAll();  // flags, kits, balls, sprites, grass, crowd pictures
     RegisterMatchScreens();         // every screen of the catalogue (they use the sprites)
-    Sounds::RegisterAll();
+    Sounds::RegisterAll(/*ahead=*/!headless);
 
     s.input = std::make_unique<InputService>(window);
     runtime.AddService(s.input.get());
@@ -77,11 +82,19 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
     runtime.AddService(s.animation.get());
     s.audio = std::make_unique<AudioService>(headless ? AudioBackend::NONE : AudioBackend::SDL);
     runtime.AddService(s.audio.get());
+    if (!headless) {
+        s.poses = std::make_unique<PoseInterpolation>();
+        runtime.AddService(s.poses.get());
+    }
     s.renderer = renderer;
     if (renderer) runtime.AddService(renderer);
     s.ui = std::make_unique<UiService>();
     if (window) s.ui->AttachWindow(window);
     runtime.AddService(s.ui.get());
+    if (!headless) {
+        s.frameStats = std::make_unique<FrameStats>(window, renderer, Graphics::Requested());
+        runtime.AddService(s.frameStats.get());
+    }
     s.window = window;
     if (window) runtime.AddService(window);
 
@@ -93,19 +106,55 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
 void GameSetup::StopServices(Runtime& runtime) {
     Services& s = S();
     if (s.window) runtime.RemoveService(s.window);
+    if (s.frameStats) runtime.RemoveService(s.frameStats.get());
     if (s.ui) runtime.RemoveService(s.ui.get());
     if (s.renderer) runtime.RemoveService(s.renderer);
+    if (s.poses) runtime.RemoveService(s.poses.get());
     if (s.audio) runtime.RemoveService(s.audio.get());
     if (s.animation) runtime.RemoveService(s.animation.get());
     if (s.physics) runtime.RemoveService(s.physics.get());
     if (s.input) runtime.RemoveService(s.input.get());
+    s.frameStats.reset();  // its overlay's GL objects go while the context is current
     s.ui.reset();
+    s.poses.reset();
     s.audio.reset();
     s.animation.reset();
     s.physics.reset();
     s.input.reset();
     s.renderer = nullptr;
     s.window = nullptr;
+}
+
+std::unique_ptr<Window> GameSetup::OpenWindow(std::string* error) {
+    WindowOptions options;
+    options.vsync = Graphics::VsyncStored();
+    // The renderer multisamples its own scene buffer when the graphics level wants it, so
+    // the window's buffer needs none (and the UI over it costs one sample a pixel).
+    options.msaaSamples = 0;
+    return Window::Open(options, error);
+}
+
+std::unique_ptr<Renderer> GameSetup::CreateRenderer(std::string* error) {
+    const GraphicsPreset requested = Graphics::Requested();
+    // Made small first: the level is known only once the GL renderer can be asked.
+    RenderSettings settings;
+    settings.shadows = false;
+    std::unique_ptr<Renderer> renderer = Renderer::Create(settings, error);
+    if (!renderer) return nullptr;
+    const GraphicsPreset level = requested == GraphicsPreset::AUTO
+                                     ? Graphics::AutoLevel(renderer->glRenderer())
+                                     : requested;
+    Graphics::SetCurrent(Graphics::ForLevel(level));
+    renderer->ApplyQuality(Graphics::Current());
+    return renderer;
+}
+
+bool GameSetup::WriteFrameStats(const std::string& path, std::string* error) {
+    if (!S().frameStats) {
+        if (error) *error = "no frames were drawn in a window";
+        return false;
+    }
+    return S().frameStats->WriteJson(path, error);
 }
 
 }  // namespace tl

@@ -2,6 +2,7 @@
 // services of this run (window-backed or headless).
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace tl {
@@ -17,11 +18,21 @@ public:
     static void RegisterScenes();
     static std::string SceneList();  // comma-separated, in build-index order
 
+    // The window as the settings want it (vsync), and its renderer at the graphics level
+    // asked for (Graphics::Requested(); Auto resolved from the GL renderer). nullptr, with
+    // the reason, when there is no display or no OpenGL 3.3.
+    static std::unique_ptr<Window> OpenWindow(std::string* error);
+    static std::unique_ptr<Renderer> CreateRenderer(std::string* error);
+
     // Adds the services in frame order: input first (its BeginFrame turns events into
-    // state), then physics, animation, audio, the renderer, the UI, and the window last
-    // (it presents). `window` and `renderer` are null headless; they stay owned by main.
+    // state), then physics, animation, audio, the drawn-pose blending, the renderer, the
+    // UI, the frame statistics, and the window last (it presents). `window` and `renderer`
+    // are null headless; they stay owned by main.
     static void StartServices(Runtime& runtime, Window* window, Renderer* renderer);
     static void StopServices(Runtime& runtime);
+    // The window's frame figures as JSON into `path` (see FrameStats), before StopServices.
+    // False, with the reason, when there were none (headless) or the file cannot be written.
+    static bool WriteFrameStats(const std::string& path, std::string* error);
 };
 
 }  // namespace tl

@@ -1,6 +1,7 @@
 // touchline: set up, loop, shut down.
 //   touchline [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]
 //             [--screenshot FILE [--after SECONDS]] [--autoplay [--report FILE]]
+//             [--graphics low|medium|high|auto] [--frame-stats FILE]
 #include <charconv>
 #include <cmath>
 #include <csignal>
@@ -19,6 +20,7 @@
 #include "economy/GameConstants.h"
 #include "platform/DataDir.h"
 #include "platform/FontLibrary.h"
+#include "platform/GraphicsQuality.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/RendererCheckScene.h"
@@ -46,6 +48,8 @@ struct Options {
     std::optional<double> after;
     bool autoplay = false;
     std::optional<std::string> report;
+    std::optional<std::string> graphics;
+    std::optional<std::string> frameStats;
 };
 
 // The autopilot's report goes to FILE (written whole or not at all) and always to stdout.
@@ -81,6 +85,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--autoplay", opt.autoplay,
                  "Play one whole quick match as the user, then exit (a demo in the window)");
     cli.add_option("--report", opt.report, "With --autoplay: write the match report (JSON) here");
+    cli.add_option("--graphics", opt.graphics, "Graphics quality for this run (default: the setting)")
+        ->check(CLI::IsMember({"low", "medium", "high", "auto"}, CLI::ignore_case));
+    cli.add_option("--frame-stats", opt.frameStats,
+                   "Write the window's frame times, draw calls and triangles (JSON) here at exit");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -112,6 +120,10 @@ int main(int argc, char** argv) {
 
     if (opt.autoplay && sceneOption->count() > 0) {
         std::fprintf(stderr, "touchline: --autoplay starts its own quick match; drop --scene\n");
+        return 2;
+    }
+    if (opt.frameStats && opt.headless) {
+        std::fprintf(stderr, "touchline: --frame-stats needs the window; drop --headless\n");
         return 2;
     }
     if (opt.report && !opt.autoplay) {
@@ -163,6 +175,7 @@ int main(int argc, char** argv) {
     // The stored upgrades reach the footballers through these values, read once here
     // before any scene starts.
     tl::GameConstants::loadAllPlayerGymValues();
+    if (opt.graphics) tl::Graphics::SetRequested(*tl::Graphics::Parse(*opt.graphics));
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
@@ -176,8 +189,8 @@ int main(int argc, char** argv) {
         std::unique_ptr<tl::Screenshot> screenshot;
         if (!opt.headless) {
             std::string why;
-            window = tl::Window::Open({}, &why);
-            if (window) renderer = tl::Renderer::Create({}, &why);
+            window = tl::GameSetup::OpenWindow(&why);
+            if (window) renderer = tl::GameSetup::CreateRenderer(&why);
             if (!renderer) {
                 std::fprintf(stderr, "touchline: cannot open the game window: %s\n"
                              "Run with --headless to play without a display.\n", why.c_str());
@@ -233,6 +246,13 @@ int main(int argc, char** argv) {
                     std::fprintf(stderr, "touchline: --autoplay: the match never reached its end screen\n");
                     exitCode = 1;
                 }
+            }
+        }
+        if (opt.frameStats) {
+            if (std::string why; !tl::GameSetup::WriteFrameStats(*opt.frameStats, &why)) {
+                std::fprintf(stderr, "touchline: --frame-stats: cannot write %s: %s\n",
+                             opt.frameStats->c_str(), why.c_str());
+                exitCode = 1;
             }
         }
         tl::GameSetup::StopServices(runtime);

@@ -272,13 +272,15 @@ GameObject* Balls::Create(int design, Transform* parent) {
     auto* mr = go->AddComponent<MeshRenderer>();
     mr->mesh = Mesh();
     mr->material.texture = Texture(design);
+    mr->material.blobShadow = 0.16f;
     return go;
 }
 
 void Balls::RegisterAll() {
     for (int i = 0; i < kCount; ++i) {
-        Resources::Register<ImageData>("Balls/" + std::to_string(i), Picture(i));
-        Resources::Register<ImageData>("BallTextures/" + std::to_string(i), Texture(i));
+        Resources::RegisterLazy<ImageData>("Balls/" + std::to_string(i), [i] { return Picture(i); });
+        Resources::RegisterLazy<ImageData>("BallTextures/" + std::to_string(i),
+                                           [i] { return Texture(i); });
     }
 }
 

@@ -70,15 +70,19 @@ void ContentLibrary::RegisterAll() {
     UiSprites::RegisterAll();
     Crowd::RegisterAll();
     for (int n = 1; n <= Pitch::kGroundCount; ++n) {
-        Resources::Register<ImageData>("Grass/ground" + std::to_string(n), Pitch::GroundTexture(n));
+        Resources::RegisterLazy<ImageData>("Grass/ground" + std::to_string(n),
+                                           [n] { return Pitch::GroundTexture(n); });
     }
     for (int n = 0; n < Stadium::kCount; ++n) {
-        Resources::Register<ImageData>("Grass/stadium" + std::to_string(n), Stadium::Preview(n));
+        Resources::RegisterLazy<ImageData>("Grass/stadium" + std::to_string(n),
+                                           [n] { return Stadium::Preview(n); });
     }
     for (int n = 1; n <= kSceneryCount; ++n) {
-        Resources::Register<ImageData>("Textures/" + std::to_string(n), Backdrop(n));
-        Resources::Register<ImageData>("Textures/g" + std::to_string(n),
-                                       Pitch::GroundTexture((n - 1) % Pitch::kGroundCount + 1));
+        Resources::RegisterLazy<ImageData>("Textures/" + std::to_string(n),
+                                           [n] { return Backdrop(n); });
+        Resources::RegisterLazy<ImageData>("Textures/g" + std::to_string(n), [n] {
+            return Pitch::GroundTexture((n - 1) % Pitch::kGroundCount + 1);
+        });
     }
 }
 

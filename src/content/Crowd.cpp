@@ -12,6 +12,7 @@
 #include "content/MeshBuilder.h"
 #include "content/PitchGeometry.h"
 #include "platform/GameObject.h"
+#include "platform/GraphicsQuality.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Resources.h"
 
@@ -107,7 +108,7 @@ void Body(MeshBuilder& mb, const V3& base, const V3& fwd, const V3& side, float 
     mb.Quad(b - f - s, b + f - s, t + f - s, t - f - s, -side);
 }
 
-void Spectator(MeshBuilder& mb, const Seat& s, const V3& shirt) {
+void Spectator(MeshBuilder& mb, const Seat& s, const V3& shirt, bool sides) {
     const V3 fwd = -s.outward;  // towards the pitch
     const V3 side = glm::normalize(glm::cross(V3(0, 1, 0), fwd));
     const uint32_t h = s.hash;
@@ -116,7 +117,7 @@ void Spectator(MeshBuilder& mb, const Seat& s, const V3& shirt) {
     const float width = 0.38f + 0.1f * ((h >> 9) & 7) / 7.0f;
     const V3 at = s.at + fwd * 0.05f + side * (((h >> 13) & 7) / 7.0f - 0.5f) * 0.08f;
     mb.color = V4(shirt, 1.0f);
-    Body(mb, at, fwd, side, width, 0.26f, 0.36f + lift, 0.92f + lift);
+    Body(mb, at, fwd, side, width, 0.26f, 0.36f + lift, 0.92f + lift, sides);
     mb.color = V4(SkinFor(h), 1.0f);
     Body(mb, at + fwd * 0.02f, fwd, side, 0.19f, 0.2f, 0.95f + lift, 1.18f + lift, false);
     if (standing && ((h >> 19) & 3) == 0) {
@@ -132,9 +133,54 @@ void Spectator(MeshBuilder& mb, const Seat& s, const V3& shirt) {
 struct CacheEntry {
     const std::vector<SeatRow>* rows;
     float density;
+    bool sides;
     std::array<float, 12> colours;
-    std::vector<std::shared_ptr<const MeshData>> meshes;
+    std::vector<std::shared_ptr<const MeshData>> meshes;  // sections, see Sections
 };
+
+// A quarter cut into pieces along its stand, each a few tens of metres long, so the
+// renderer can leave out the pieces behind and beside the camera (a quarter's bounding
+// sphere nearly always touches the view). Triangles go by their centre; a spectator cut
+// in two draws the same.
+constexpr int kSectionsPerQuarter = 4;
+
+std::vector<std::shared_ptr<const MeshData>> Sections(const MeshData& quarter, int q) {
+    std::array<MeshData, kSectionsPerQuarter> parts;
+    std::array<std::vector<int>, kSectionsPerQuarter> remap;
+    for (auto& r : remap) r.assign(quarter.positions.size(), -1);
+    const bool alongZ = q == 0 || q == 2;  // the side stands run along z
+    float lo = 1e9f, hi = -1e9f;
+    for (const V3& p : quarter.positions) {
+        lo = std::min(lo, alongZ ? p.z : p.x);
+        hi = std::max(hi, alongZ ? p.z : p.x);
+    }
+    const float span = std::max(hi - lo, 1e-3f);
+    for (size_t t = 0; t + 2 < quarter.indices.size(); t += 3) {
+        V3 c(0.0f);
+        for (int k = 0; k < 3; ++k) c += quarter.positions[quarter.indices[t + k]] / 3.0f;
+        const int s = std::clamp(
+            static_cast<int>(((alongZ ? c.z : c.x) - lo) / span * kSectionsPerQuarter), 0,
+            kSectionsPerQuarter - 1);
+        MeshData& m = parts[s];
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t i = quarter.indices[t + k];
+            int& to = remap[s][i];
+            if (to < 0) {
+                to = static_cast<int>(m.positions.size());
+                m.positions.push_back(quarter.positions[i]);
+                if (!quarter.normals.empty()) m.normals.push_back(quarter.normals[i]);
+                if (!quarter.uvs.empty()) m.uvs.push_back(quarter.uvs[i]);
+                if (!quarter.colors.empty()) m.colors.push_back(quarter.colors[i]);
+            }
+            m.indices.push_back(static_cast<uint32_t>(to));
+        }
+    }
+    std::vector<std::shared_ptr<const MeshData>> out;
+    for (MeshData& m : parts) {
+        if (!m.indices.empty()) out.push_back(std::make_shared<const MeshData>(std::move(m)));
+    }
+    return out;
+}
 
 std::array<float, 12> Key(const KitColors& home, const KitColors& away) {
     return {home.shirt.x,     home.shirt.y,     home.shirt.z,     home.shirtTrim.x,
@@ -199,9 +245,10 @@ std::shared_ptr<ImageData> Crowd::Frame(int index) {
 }
 
 void Crowd::RegisterAll() {
-    Resources::Register<ImageData>("Crowd/sheet", SpriteSheet());
+    Resources::RegisterLazy<ImageData>("Crowd/sheet", [] { return SpriteSheet(); });
     for (int i = 0; i < kSheetTiles; ++i) {
-        Resources::Register<ImageData>("Crowd/" + std::to_string(i + 1), Frame(i));
+        Resources::RegisterLazy<ImageData>("Crowd/" + std::to_string(i + 1),
+                                           [i] { return Frame(i); });
     }
 }
 
@@ -213,10 +260,10 @@ int Crowd::Count(const std::vector<SeatRow>& rows, float density) {
 
 std::vector<std::shared_ptr<const MeshData>> Crowd::Build(const std::vector<SeatRow>& rows,
                                                           float density, const KitColors& home,
-                                                          const KitColors& away) {
+                                                          const KitColors& away, bool sides) {
     std::array<MeshBuilder, kQuarters> builders;
     ForEachTakenSeat(rows, density, [&](const Seat& s) {
-        Spectator(builders[QuarterOf(s.at)], s, ShirtFor(s, home, away));
+        Spectator(builders[QuarterOf(s.at)], s, ShirtFor(s, home, away), sides);
     });
     std::vector<std::shared_ptr<const MeshData>> out;
     for (MeshBuilder& b : builders) out.push_back(b.Build());
@@ -228,18 +275,27 @@ GameObject* Crowd::Create(const std::vector<SeatRow>& rows, float density, const
     static std::deque<CacheEntry> cache;
     const auto key = Key(home, away);
     const std::vector<std::shared_ptr<const MeshData>>* meshes = nullptr;
+    // The low graphics level leaves out the sides of the bodies: from the pitch they are
+    // a sliver, and the crowd is most of a wide view's triangles.
+    const bool sides = Graphics::Current().level != GraphicsPreset::LOW;
     for (const CacheEntry& e : cache) {
-        if (e.rows == &rows && e.density == density && e.colours == key) meshes = &e.meshes;
+        if (e.rows == &rows && e.density == density && e.sides == sides && e.colours == key)
+            meshes = &e.meshes;
     }
     if (!meshes) {
         if (cache.size() >= 3) cache.pop_front();
-        cache.push_back({&rows, density, key, Build(rows, density, home, away)});
+        std::vector<std::shared_ptr<const MeshData>> sections;
+        const auto quarters = Build(rows, density, home, away, sides);
+        for (size_t q = 0; q < quarters.size(); ++q) {
+            for (auto& m : Sections(*quarters[q], static_cast<int>(q))) sections.push_back(m);
+        }
+        cache.push_back({&rows, density, sides, key, std::move(sections)});
         meshes = &cache.back().meshes;
     }
     GameObject* root = GameObject::Create("Crowd", parent);
     for (size_t q = 0; q < meshes->size(); ++q) {
         GameObject* part =
-            GameObject::Create("CrowdQuarter" + std::to_string(q), &root->transform());
+            GameObject::Create("CrowdSection" + std::to_string(q), &root->transform());
         auto* mr = part->AddComponent<MeshRenderer>();
         mr->mesh = (*meshes)[q];
         mr->material.castsShadow = false;  // thousands of tiny casters buy nothing at this size

@@ -799,7 +799,8 @@ std::shared_ptr<ImageData> Flags::Flag(std::string_view team) {
 
 void Flags::RegisterAll() {
     for (const Entry& e : kEntries) {
-        Resources::Register<ImageData>(std::string("Flags/") + e.name, Flag(e.name));
+        const std::string name = e.name;
+        Resources::RegisterLazy<ImageData>("Flags/" + name, [name] { return Flag(name); });
     }
 }
 

@@ -499,6 +499,7 @@ std::vector<GameObject*> HumanoidModel::Dress(GameObject& root, const KitColors&
                                               bool goalkeeper) {
     auto* body = root.AddComponent<SkinnedMeshRenderer>();
     body->mesh = Body(kit, goalkeeper);
+    body->material.blobShadow = 0.55f;  // keeps him on the grass on the shadowless level
     std::vector<GameObject*> hair;
     for (int i = 0; i < kHairStyles; ++i) {
         GameObject* h = GameObject::Create("Hair" + std::to_string(i), &root.transform());

@@ -383,9 +383,11 @@ std::shared_ptr<ImageData> Kits::Picture(const KitColors& kit) {
 void Kits::RegisterAll() {
     static std::map<std::string, std::shared_ptr<ImageData>> cache;
     auto reg = [](const std::string& key, const KitColors& kit) {
-        auto& slot = cache[key];
-        if (!slot) slot = Picture(kit);
-        Resources::Register<ImageData>("Uniforms/" + key, slot);
+        Resources::RegisterLazy<ImageData>("Uniforms/" + key, [key, kit] {
+            auto& slot = cache[key];
+            if (!slot) slot = Picture(kit);
+            return slot;
+        });
     };
     for (int n = 1; n <= kCount; ++n) reg(std::to_string(n), Kit(n));
     for (const std::string& team : Flags::Names()) reg(team, TeamKit(team));

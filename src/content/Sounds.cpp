@@ -942,19 +942,22 @@ std::shared_ptr<AudioClip> Sounds::Make(std::string_view path) {
     return std::make_shared<AudioClip>(r->path, r->rate, r->make());
 }
 
-void Sounds::RegisterAll() {
+void Sounds::RegisterAll(bool ahead) {
     // Made once per process: tests that clear the resources register the same clips again.
-    // Recipes share nothing, so each is made on its own thread: start-up waits for the
-    // longest one rather than for all of them in turn.
-    static std::vector<std::shared_ptr<AudioClip>> made;
+    // Each clip is made by the first load that asks for it. Ahead (a sound device is
+    // there): every recipe starts now on its own thread, as they share nothing, and a load
+    // waits only for its own clip. Otherwise (headless) only the clips a scene loads are
+    // ever made, on the spot.
+    static std::vector<std::shared_future<std::shared_ptr<AudioClip>>> made;
     if (made.empty()) {
-        std::vector<std::future<std::shared_ptr<AudioClip>>> jobs;
         for (const Recipe& r : kRecipes) {
-            jobs.push_back(std::async(std::launch::async, [&r] { return Make(r.path); }));
+            const auto how = ahead ? std::launch::async : std::launch::deferred;
+            made.push_back(std::async(how, [&r] { return Make(r.path); }).share());
         }
-        for (auto& job : jobs) made.push_back(job.get());
     }
-    for (const auto& clip : made) Resources::Register<AudioClip>(clip->name, clip);
+    for (size_t i = 0; i < made.size(); ++i) {
+        Resources::RegisterLazy<AudioClip>(kRecipes[i].path, [job = made[i]] { return job.get(); });
+    }
 }
 
 }  // namespace tl

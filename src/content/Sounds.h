@@ -35,9 +35,10 @@ public:
     // The clip is meant to be played with loop on (its end joins its start).
     static bool IsLoop(std::string_view path);
 
-    // Makes every clip (once per process; later calls reuse them) and registers each under
-    // its path. Game thread.
-    static void RegisterAll();
+    // Registers every clip under its path, each made on its first load (once per process;
+    // later calls reuse them). `ahead`: start making them all now on threads of their own
+    // (a sound device will play them); else only the clips loaded are made. Game thread.
+    static void RegisterAll(bool ahead = true);
     // A freshly made clip for `path`, or nullptr for a path that is not one of ours.
     static std::shared_ptr<AudioClip> Make(std::string_view path);
 };

@@ -13,6 +13,7 @@
 #include "content/Pitch.h"
 #include "content/PitchGeometry.h"
 #include "platform/GameObject.h"
+#include "platform/GraphicsQuality.h"
 #include "platform/MeshRenderer.h"
 
 namespace tl {
@@ -801,7 +802,9 @@ GameObject* Stadium::Create(int variant, const KitColors& home, const KitColors&
         fence->material.doubleSided = true;
         fence->material.castsShadow = false;
     }
-    Crowd::Create(b.parts.rows, b.parts.crowdDensity, home, away, &root->transform());
+    // Fewer spectators on the lower graphics levels; from the pitch the stands stay full.
+    Crowd::Create(b.parts.rows, b.parts.crowdDensity * Graphics::Current().crowdDensity, home,
+                  away, &root->transform());
     return root;
 }
 

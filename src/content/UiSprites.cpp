@@ -409,7 +409,8 @@ std::shared_ptr<ImageData> UiSprites::Sprite(std::string_view name) {
 
 void UiSprites::RegisterAll() {
     for (const Entry& e : Table()) {
-        Resources::Register<ImageData>(std::string("Sprites/") + e.name, Sprite(e.name));
+        const std::string name = e.name;
+        Resources::RegisterLazy<ImageData>("Sprites/" + name, [name] { return Sprite(name); });
     }
 }
 

@@ -71,6 +71,12 @@ public:
         entries_.clear();
     }
 
+    // Calls fn(Gpu&) on every copy held (a setting that applies to all of them changed).
+    template <typename Fn>
+    void ForEach(Fn&& fn) {
+        for (auto& [key, e] : entries_) fn(e.gpu);
+    }
+
     size_t size() const { return entries_.size(); }
     size_t uploads() const { return uploads_; }  // copies made so far
     size_t freed() const { return freed_; }      // copies freed so far

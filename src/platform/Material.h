@@ -24,6 +24,7 @@ struct Material {
     bool receivesShadow = true;
     float emission = 0.0f;   // floodlight lamps glow
     float specular = 0.08f;  // strength of the sun's highlight (0: matte)
+    float blobShadow = 0.0f; // m: a soft round shadow on the ground when there is no shadow map
 };
 
 }  // namespace tl

@@ -3,11 +3,14 @@
 #include "platform/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Material.h"
+#include "platform/MeshData.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RenderMath.h"
 #include "platform/RendererGl.h"
@@ -30,7 +33,53 @@ glm::vec3 Linear(const glm::vec4& srgb) {
 
 }  // namespace
 
-Renderer::Renderer() : gl_(std::make_unique<RendererGl>()) {}
+Renderer::Renderer() : gl_(std::make_unique<RendererGl>()) {
+    // A ground-level square (y up, 2 m across) and a soft round spot to paint on it.
+    auto mesh = std::make_shared<MeshData>();
+    mesh->positions = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
+    mesh->normals.assign(4, glm::vec3(0, 1, 0));
+    mesh->uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    mesh->indices = {0, 2, 1, 0, 3, 2};
+    blobMesh_ = mesh;
+    auto image = std::make_shared<ImageData>();
+    constexpr int kSize = 32;
+    image->width = image->height = kSize;
+    image->pixels.resize(kSize * kSize * 4);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float d = glm::length(glm::vec2(x + 0.5f, y + 0.5f) / (kSize * 0.5f) - 1.0f);
+            const float a = glm::clamp(1.0f - d, 0.0f, 1.0f);
+            uint8_t* p = image->at(x, y);
+            p[0] = p[1] = p[2] = 0;
+            p[3] = static_cast<uint8_t>(std::lround(255.0f * a * a * (3.0f - 2.0f * a)));
+        }
+    }
+    blobImage_ = image;
+    blobMaterial_ = std::make_unique<Material>();
+    blobMaterial_->texture = blobImage_;
+    blobMaterial_->unlit = true;
+    blobMaterial_->transparent = true;
+    blobMaterial_->doubleSided = true;
+    blobMaterial_->castsShadow = false;
+    blobMaterial_->receivesShadow = false;
+    blobMaterial_->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.55f);
+}
+
+void Renderer::AddBlobShadow(const glm::vec3& at, float radius, const FrameSetup& frame) {
+    // Higher up (a header, a lofted ball) the spot grows fainter by shrinking.
+    const float lift = glm::clamp(1.0f - std::max(at.y, 0.0f) / 4.0f, 0.35f, 1.0f);
+    const float r = radius * lift;
+    const glm::vec3 centre(at.x, 0.02f, at.z);
+    const GpuMesh& mesh = gl_->Mesh(blobMesh_);
+    if (!mesh.vao) return;
+    DrawItem item;
+    item.material = blobMaterial_.get();
+    item.mesh = &mesh;
+    item.texture = gl_->Texture(blobImage_).id;
+    item.model = glm::mat4(r, 0, 0, 0, 0, 1, 0, 0, 0, 0, r, 0, centre.x, centre.y, centre.z, 1);
+    item.viewDepth = -(frame.view * glm::vec4(centre, 1.0f)).z;
+    transparent_.push_back(item);
+}
 
 std::unique_ptr<Renderer> Renderer::Create(const RenderSettings& settings, std::string* error) {
     if (!Window::Current()) {
@@ -40,13 +89,41 @@ std::unique_ptr<Renderer> Renderer::Create(const RenderSettings& settings, std::
     auto r = std::unique_ptr<Renderer>(new Renderer());
     r->settings_ = settings;
     std::string why;
-    if (!r->gl_->Init(settings.shadowMapSize, &why)) {
+    if (!r->gl_->Init(settings.shadows ? settings.shadowMapSize : 0, &why)) {
         if (error) *error = "the renderer cannot start on this OpenGL: " + why;
         return nullptr;
     }
-    Log::Info("renderer: shadow map " + std::to_string(r->gl_->shadowMapSize()) + ", " +
-              std::to_string(static_cast<int>(r->gl_->maxAnisotropy())) + "x anisotropy");
+    r->gl_->SetAnisotropy(settings.anisotropy);
+    r->gl_->SetSceneTarget(settings.msaaSamples, settings.renderScale);
+    Log::Debug("renderer: shadow map " + std::to_string(r->gl_->shadowMapSize()) + ", " +
+               std::to_string(static_cast<int>(r->gl_->maxAnisotropy())) + "x anisotropy, " +
+               std::to_string(settings.msaaSamples) + "x MSAA");
     return r;
+}
+
+void Renderer::ApplyQuality(const GraphicsQuality& q) {
+    settings_.shadows = q.shadowMapSize > 0;
+    settings_.shadowMapSize = q.shadowMapSize;
+    settings_.msaaSamples = q.msaaSamples;
+    settings_.renderScale = q.renderScale;
+    settings_.anisotropy = q.anisotropy;
+    settings_.fastShadows = q.fastShadows;
+    settings_.cheapShading = q.cheapShading;
+    gl_->SetBilinear(q.cheapShading);
+    if (!gl_->SetShadowMapSize(q.shadowMapSize)) settings_.shadows = false;
+    gl_->SetAnisotropy(q.anisotropy);
+    gl_->SetSceneTarget(q.msaaSamples, q.renderScale);
+    Log::Debug(std::string("renderer: graphics ") + Graphics::Name(q.level) + ", shadow map " +
+               std::to_string(gl_->shadowMapSize()) + ", " + std::to_string(q.msaaSamples) +
+               "x MSAA, scale " + std::to_string(q.renderScale));
+}
+
+const std::string& Renderer::glRenderer() const {
+    return gl_->rendererName();
+}
+
+bool Renderer::softwareRenderer() const {
+    return gl_->softwareRenderer();
 }
 
 Renderer::~Renderer() {
@@ -75,6 +152,7 @@ int Renderer::AppendBones(const std::vector<glm::mat4>* skin) {
 }
 
 void Renderer::Draw() {
+    const auto started = std::chrono::steady_clock::now();
     Window* window = Window::Current();
     if (!window) {
         Log::WarningOnce("renderer-no-window", "renderer: no window to draw into");
@@ -119,7 +197,9 @@ void Renderer::Draw() {
             frame.lightDirection = -travel;
             frame.lightColor = sun->color * std::max(sun->intensity, 0.0f);
             frame.ambient = sun->ambient;
-            frame.shadows = settings_.shadows && sun->castsShadows;
+            frame.shadows = settings_.shadows && sun->castsShadows && gl_->shadowMapSize() > 0;
+            frame.fastShadows = settings_.fastShadows;
+            frame.specular = !settings_.cheapShading;
             if (frame.shadows) {
                 frame.shadow = FitShadowToBox(travel, settings_.shadowCentre,
                                               settings_.shadowHalfExtents, gl_->shadowMapSize());
@@ -159,6 +239,9 @@ void Renderer::Draw() {
             if (skinned) item.boneSlot = AppendBones(skinned->skinMatrices);
             if (inView) (r->material.transparent ? transparent_ : opaque_).push_back(item);
             if (casts) casters_.push_back(item);
+            if (inView && !frame.shadows && frame.hasLight && r->material.blobShadow > 0.0f) {
+                AddBlobShadow(glm::vec3(model[3]), r->material.blobShadow, frame);
+            }
         }
         // Opaque: few program changes, then near to far so hidden pixels are not shaded.
         const auto programOf = [](const DrawItem& d) {
@@ -188,6 +271,8 @@ void Renderer::Draw() {
     stats_.textures = gl_->textureCount();
     stats_.meshUploads = gl_->meshUploads();
     stats_.textureUploads = gl_->textureUploads();
+    stats_.cpuMs =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
 }  // namespace tl

@@ -19,16 +19,26 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/GraphicsQuality.h"
 #include "platform/RuntimeService.h"
 
 namespace tl {
 
 class RendererGl;
 struct DrawItem;
+struct FrameSetup;
+struct Material;
+struct MeshData;
+struct ImageData;
 
 struct RenderSettings {
     bool shadows = true;                               // the sun's shadow map
     int shadowMapSize = 2048;                          // texels per side; read by Create only
+    int msaaSamples = 0;                               // scene samples; read by Create only
+    float renderScale = 1.0f;                          // scene pixels per window pixel; Create only
+    float anisotropy = 8.0f;                           // most texture anisotropy; Create only
+    bool fastShadows = false;                          // one shadow lookup, not the soft kernel
+    bool cheapShading = false;                         // no highlight, bilinear textures
     glm::vec3 shadowCentre{0.0f, 11.0f, 0.0f};         // middle of the box that receives shadows
     glm::vec3 shadowHalfExtents{40.0f, 12.0f, 60.0f};  // the pitch and its run-off (x, y, z)
     float fogDensity = 0.0016f;                        // per metre, towards the horizon; 0: none
@@ -45,6 +55,7 @@ struct RenderStats {
     size_t meshUploads = 0;  // copies made since the start
     size_t textureUploads = 0;
     int glErrors = 0;     // errors OpenGL reported in the frame (each kind logged once)
+    float cpuMs = 0.0f;   // time in Draw: gathering, sorting and handing the frame to GL
     bool camera = false;  // a camera was found
 };
 
@@ -60,6 +71,12 @@ public:
 
     void Draw() override;
 
+    // Shadow map, samples, scale and anisotropy of a graphics level, from the next frame.
+    void ApplyQuality(const GraphicsQuality& quality);
+    // The GL renderer's name (for Auto) and whether it runs on the CPU.
+    const std::string& glRenderer() const;
+    bool softwareRenderer() const;
+
     RenderSettings& settings() { return settings_; }
     const RenderStats& stats() const { return stats_; }  // of the last frame drawn
     float maxAnisotropy() const;
@@ -67,6 +84,7 @@ public:
 private:
     Renderer();
     int AppendBones(const std::vector<glm::mat4>* skin);
+    void AddBlobShadow(const glm::vec3& at, float radius, const FrameSetup& frame);
 
     RenderSettings settings_;
     RenderStats stats_;
@@ -77,6 +95,10 @@ private:
     std::vector<DrawItem> casters_;
     std::vector<glm::mat4> bones_;
     int bindPoseSlot_ = -1;
+    // Round shadows on the ground for the level without a shadow map.
+    std::shared_ptr<const MeshData> blobMesh_;
+    std::shared_ptr<const ImageData> blobImage_;
+    std::unique_ptr<Material> blobMaterial_;
 };
 
 }  // namespace tl

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/GraphicsQuality.h"
 #include "platform/Log.h"
 #include "platform/Material.h"
 
@@ -93,12 +94,18 @@ bool RendererGl::Init(int shadowMapSize, std::string* error) {
         return false;
     }
 
+    rendererName_ = [] {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return std::string(name ? name : "");
+    }();
+    software_ = Graphics::IsSoftwareRenderer(rendererName_);
     if (epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
         epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
         GLfloat most = 1.0f;
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
-        maxAnisotropy_ = std::clamp(most, 1.0f, 8.0f);
+        driverAnisotropy_ = std::clamp(most, 1.0f, 16.0f);
     }
+    SetAnisotropy(8.0f);
 
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
@@ -106,13 +113,34 @@ bool RendererGl::Init(int shadowMapSize, std::string* error) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
 
     glGenVertexArrays(1, &emptyVao_);
     glGenBuffers(1, &bonesUbo_);
+    initialised_ = true;
+    if (!SetShadowMapSize(shadowMapSize)) {
+        if (error) *error = "no shadow-map framebuffer";
+        Shutdown();
+        return false;
+    }
+    return true;
+}
 
-    GLint maxTexture = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-    shadowSize_ = std::clamp(shadowMapSize, 64, std::max(64, static_cast<int>(maxTexture)));
+bool RendererGl::SetShadowMapSize(int size) {
+    if (size > 0) {
+        GLint maxTexture = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+        size = std::clamp(size, 64, std::max(64, static_cast<int>(maxTexture)));
+    } else {
+        size = 0;
+    }
+    if (size == shadowSize_ && (size == 0 || shadowFbo_)) return true;
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    shadowTexture_ = shadowFbo_ = 0;
+    shadowSize_ = 0;
+    if (size == 0) return true;
+    shadowSize_ = size;
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0,
@@ -131,13 +159,112 @@ bool RendererGl::Init(int shadowMapSize, std::string* error) {
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
-    initialised_ = true;
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        if (error) *error = "no shadow-map framebuffer (status " + std::to_string(status) + ")";
-        Shutdown();
+        Log::Warning("renderer: no shadow map of " + std::to_string(size) + " (status " +
+                     std::to_string(status) + ")");
+        glDeleteTextures(1, &shadowTexture_);
+        glDeleteFramebuffers(1, &shadowFbo_);
+        shadowTexture_ = shadowFbo_ = 0;
+        shadowSize_ = 0;
         return false;
     }
     return true;
+}
+
+void RendererGl::SetAnisotropy(float most) {
+    // A software rasteriser takes every anisotropic tap on the CPU; at the steep angles of
+    // a net seen along the goal line one frame took minutes.
+    const float want = software_ ? 1.0f : std::clamp(most, 1.0f, driverAnisotropy_);
+    if (want == anisotropy_) return;
+    anisotropy_ = want;
+    if (driverAnisotropy_ <= 1.0f) return;
+    textures_.ForEach([&](GpuTexture& t) {
+        if (!t.id) return;
+        glBindTexture(GL_TEXTURE_2D, t.id);
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
+    });
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void RendererGl::SetBilinear(bool bilinear) {
+    if (bilinear == bilinear_) return;
+    bilinear_ = bilinear;
+    textures_.ForEach([&](GpuTexture& t) {
+        if (!t.id) return;
+        glBindTexture(GL_TEXTURE_2D, t.id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        bilinear_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    });
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void RendererGl::SetSceneTarget(int samples, float scale) {
+    samples = std::max(samples, 0);
+    scale = std::clamp(scale, 0.25f, 1.0f);
+    // The resolve into the window is one blit: it cannot both resolve and rescale.
+    if (scale < 1.0f) samples = 0;
+    if (samples == sceneSamples_ && scale == sceneScale_) return;
+    sceneSamples_ = samples;
+    sceneScale_ = scale;
+    FreeSceneTarget();
+}
+
+void RendererGl::FreeSceneTarget() {
+    if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
+    if (sceneColor_) glDeleteRenderbuffers(1, &sceneColor_);
+    if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
+    sceneFbo_ = sceneColor_ = sceneDepth_ = 0;
+    sceneSize_ = glm::ivec2(0);
+}
+
+glm::ivec2 RendererGl::BindSceneTarget(int windowWidth, int windowHeight) {
+    if (sceneSamples_ == 0 && sceneScale_ >= 1.0f) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return {windowWidth, windowHeight};
+    }
+    const glm::ivec2 size(std::max(1, static_cast<int>(std::lround(windowWidth * sceneScale_))),
+                          std::max(1, static_cast<int>(std::lround(windowHeight * sceneScale_))));
+    if (size != sceneSize_ || !sceneFbo_) {
+        FreeSceneTarget();
+        GLint most = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        const int samples = std::min(sceneSamples_, static_cast<int>(most));
+        glGenRenderbuffers(1, &sceneColor_);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+        glGenRenderbuffers(1, &sceneDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x,
+                                         size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glGenFramebuffers(1, &sceneFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  sceneColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  sceneDepth_);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::WarningOnce("renderer-scene-target",
+                             "renderer: no off-screen scene buffer; drawing straight to the window");
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            FreeSceneTarget();
+            sceneSamples_ = 0;
+            sceneScale_ = 1.0f;
+            return {windowWidth, windowHeight};
+        }
+        sceneSize_ = size;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    return size;
+}
+
+void RendererGl::ResolveSceneTarget(int windowWidth, int windowHeight) {
+    if (!sceneFbo_) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, sceneSize_.x, sceneSize_.y, 0, 0, windowWidth, windowHeight,
+                      GL_COLOR_BUFFER_BIT, sceneSize_.x == windowWidth ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void RendererGl::Shutdown() {
@@ -146,8 +273,8 @@ void RendererGl::Shutdown() {
     textures_.Clear([](GpuTexture& t) { FreeTexture(t); });
     shaders_.Release();
     glDeleteTextures(1, &whiteTexture_);
-    glDeleteTextures(1, &shadowTexture_);
-    glDeleteFramebuffers(1, &shadowFbo_);
+    SetShadowMapSize(0);
+    FreeSceneTarget();
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteBuffers(1, &bonesUbo_);
     whiteTexture_ = shadowTexture_ = shadowFbo_ = emptyVao_ = bonesUbo_ = 0;
@@ -320,12 +447,13 @@ GpuTexture RendererGl::UploadTexture(const ImageData& image) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, image.width, image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    bilinear_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    if (maxAnisotropy_ > 1.0f) {
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAnisotropy_);
+    if (anisotropy_ > 1.0f) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     t.bytes = image.pixels.size() * 4 / 3;
@@ -372,10 +500,10 @@ void RendererGl::Render(const FrameSetup& frame, const std::vector<DrawItem>& op
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
-    if (frame.hasCamera && frame.shadows) DrawShadowPass(frame, casters, counts);
+    if (frame.hasCamera && frame.shadows && shadowFbo_) DrawShadowPass(frame, casters, counts);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, frame.width, frame.height);
+    const glm::ivec2 size = BindSceneTarget(frame.width, frame.height);
+    glViewport(0, 0, size.x, size.y);
     glClearColor(frame.clearColor.x, frame.clearColor.y, frame.clearColor.z, 1.0f);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -385,6 +513,8 @@ void RendererGl::Render(const FrameSetup& frame, const std::vector<DrawItem>& op
         if (frame.sky) DrawSky(frame);
         DrawSurfaces(frame, transparent, true, counts);
     }
+    ResolveSceneTarget(frame.width, frame.height);
+    glViewport(0, 0, frame.width, frame.height);
 
     // Leave a plain state for whoever draws next (the UI).
     glBindVertexArray(0);
@@ -495,7 +625,7 @@ void RendererGl::DrawSurfaces(const FrameSetup& frame, const std::vector<DrawIte
     glActiveTexture(GL_TEXTURE0 + ShaderLibrary::kTextureUnit);
 
     const glm::vec3 shadowParams(
-        frame.shadow.texelSize, 1.0f / static_cast<float>(shadowSize_),
+        frame.shadow.texelSize, 1.0f / static_cast<float>(std::max(shadowSize_, 1)),
         frame.shadow.depthRange > 0.0f ? 0.015f / frame.shadow.depthRange : 0.0f);
     const ShaderProgram* current = nullptr;
     unsigned boundTexture = ~0u;
@@ -549,8 +679,9 @@ void RendererGl::DrawSurfaces(const FrameSetup& frame, const std::vector<DrawIte
         SetVec4(p, Uniform::Color, LinearColor(mat.color));
         SetVec2(p, Uniform::UvScale, mat.uvScale);
         SetFloat(p, Uniform::Emission, mat.emission);
-        SetFloat(p, Uniform::Specular, mat.specular);
-        SetFloat(p, Uniform::ShadowOn, frame.shadows && mat.receivesShadow ? 1.0f : 0.0f);
+        SetFloat(p, Uniform::Specular, frame.specular ? mat.specular : 0.0f);
+        const bool shadowed = frame.shadows && shadowFbo_ && mat.receivesShadow;
+        SetFloat(p, Uniform::ShadowOn, !shadowed ? 0.0f : frame.fastShadows ? 2.0f : 1.0f);
         if (skinned) {
             glBindBufferRange(GL_UNIFORM_BUFFER, ShaderLibrary::kBonesBinding, bonesUbo_,
                               static_cast<GLintptr>(item.boneSlot * kBoneBlockBytes),

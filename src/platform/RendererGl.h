@@ -69,6 +69,8 @@ struct FrameSetup {
     glm::vec3 lightColor{0.0f};                  // linear, intensity included
     glm::vec3 ambient{1.0f};                     // linear
     bool shadows = false;
+    bool fastShadows = false;  // one filtered shadow lookup per pixel
+    bool specular = true;      // the sun's highlight
     ShadowFit shadow;
     float fogDensity = 0.0f;
     float exposure = 1.0f;
@@ -89,8 +91,21 @@ public:
     RendererGl& operator=(const RendererGl&) = delete;
 
     // Needs the window's GL context current. False, with the reason, when the shaders do
-    // not build or a shadow map of `shadowMapSize` cannot be made.
+    // not build or a shadow map of `shadowMapSize` cannot be made (0: no shadow map yet).
     bool Init(int shadowMapSize, std::string* error);
+    // A new shadow map of this size (0 frees it). False when it cannot be made.
+    bool SetShadowMapSize(int size);
+    // Most anisotropy of textures, those already uploaded too (1: plain trilinear).
+    void SetAnisotropy(float most);
+    // Where the scene is drawn before the UI: straight into the window (0 samples, scale 1)
+    // or into an off-screen buffer with `samples` and `scale` x the window's pixels,
+    // resolved into the window at the end of Render.
+    void SetSceneTarget(int samples, float scale);
+    // Bilinear texture lookups from the nearest mip level (4 texels) instead of trilinear (8).
+    void SetBilinear(bool bilinear);
+    // True when this GL runs on the CPU (llvmpipe and the like).
+    bool softwareRenderer() const { return software_; }
+    const std::string& rendererName() const { return rendererName_; }
     // Frees every GL object; the context must still be current.
     void Shutdown();
 
@@ -110,7 +125,8 @@ public:
     size_t textureCount() const { return textures_.size(); }
     size_t meshUploads() const { return meshes_.uploads(); }
     size_t textureUploads() const { return textures_.uploads(); }
-    float maxAnisotropy() const { return maxAnisotropy_; }
+    float maxAnisotropy() const { return anisotropy_; }
+    int sceneSamples() const { return sceneSamples_; }
     int shadowMapSize() const { return shadowSize_; }
 
 private:
@@ -124,6 +140,10 @@ private:
     void DrawSurfaces(const FrameSetup& frame, const std::vector<DrawItem>& items, bool transparent,
                       FrameCounts* counts);
     void UploadBones(const std::vector<glm::mat4>& bones);
+    // Binds the scene's buffer (made or remade to fit), or the window. Returns the size.
+    glm::ivec2 BindSceneTarget(int windowWidth, int windowHeight);
+    void ResolveSceneTarget(int windowWidth, int windowHeight);
+    void FreeSceneTarget();
 
     ShaderLibrary shaders_;
     GpuCache<MeshData, GpuMesh> meshes_;
@@ -135,7 +155,17 @@ private:
     int shadowSize_ = 0;
     unsigned bonesUbo_ = 0;
     size_t bonesCapacity_ = 0;  // bytes
-    float maxAnisotropy_ = 1.0f;
+    float driverAnisotropy_ = 1.0f;  // most the driver offers
+    float anisotropy_ = 1.0f;        // in use
+    bool software_ = false;
+    bool bilinear_ = false;
+    std::string rendererName_;
+    int sceneSamples_ = 0;
+    float sceneScale_ = 1.0f;
+    unsigned sceneFbo_ = 0;
+    unsigned sceneColor_ = 0;  // renderbuffers
+    unsigned sceneDepth_ = 0;
+    glm::ivec2 sceneSize_{0};
     bool initialised_ = false;
 };
 

@@ -13,6 +13,7 @@ namespace {
 struct Entry {
     std::type_index type;
     std::shared_ptr<void> resource;
+    std::function<std::shared_ptr<void>()> make;  // lazy: run on first load, then dropped
 };
 
 struct Registry {
@@ -29,7 +30,13 @@ Registry& R() {
 
 void Resources::RegisterErased(std::string path, std::type_index type, std::shared_ptr<void> r) {
     R().reported.erase(path);
-    R().entries.insert_or_assign(std::move(path), Entry{type, std::move(r)});
+    R().entries.insert_or_assign(std::move(path), Entry{type, std::move(r), {}});
+}
+
+void Resources::RegisterLazyErased(std::string path, std::type_index type,
+                                   std::function<std::shared_ptr<void>()> make) {
+    R().reported.erase(path);
+    R().entries.insert_or_assign(std::move(path), Entry{type, nullptr, std::move(make)});
 }
 
 std::shared_ptr<void> Resources::LoadErased(std::string_view path, std::type_index type,
@@ -42,7 +49,15 @@ std::shared_ptr<void> Resources::LoadErased(std::string_view path, std::type_ind
     } else if (it->second.type != type) {
         problem = "of another kind";
     }
-    if (!problem) return it->second.resource;
+    if (!problem) {
+        Entry& e = it->second;
+        if (e.make) {
+            auto make = std::move(e.make);
+            e.make = nullptr;
+            e.resource = make();
+        }
+        return e.resource;
+    }
     if (logMissing && reg.reported.emplace(path).second) {
         Log::Warning(std::string("resource '") + std::string(path) + "' is " + problem +
                      "; skipping what needed it");

@@ -4,6 +4,7 @@
 // skips the step that needed it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,14 @@ public:
     template <typename T>
     static void Register(std::string path, std::shared_ptr<T> resource) {
         RegisterErased(std::move(path), std::type_index(typeid(T)), std::move(resource));
+    }
+
+    // Made by `make` on the first Load or Find, then kept: procedural pictures that a run
+    // may never show (headless runs show none) cost nothing until something asks.
+    template <typename T>
+    static void RegisterLazy(std::string path, std::function<std::shared_ptr<T>()> make) {
+        RegisterLazyErased(std::move(path), std::type_index(typeid(T)),
+                           [make = std::move(make)]() -> std::shared_ptr<void> { return make(); });
     }
 
     // nullptr (and one log line for this path) when missing or of another type.
@@ -36,6 +45,8 @@ public:
 
 private:
     static void RegisterErased(std::string path, std::type_index type, std::shared_ptr<void> r);
+    static void RegisterLazyErased(std::string path, std::type_index type,
+                                   std::function<std::shared_ptr<void>()> make);
     static std::shared_ptr<void> LoadErased(std::string_view path, std::type_index type,
                                             bool logMissing);
 };

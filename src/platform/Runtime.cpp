@@ -378,6 +378,8 @@ void Runtime::RunFrame(float unscaledDt) {
         clock.inFixedStep = false;
     }
     if (steps == kMaxStepsPerFrame && accumulator_ >= kStep) accumulator_ = 0.0;  // too slow
+    clock.stepFraction =
+        static_cast<float>(std::clamp(accumulator_ / kStep, 0.0, 1.0));
 
     RunPendingStarts();
     ForEachLiveComponent([](Component& c) { c.Update(); });
@@ -386,6 +388,7 @@ void Runtime::RunFrame(float unscaledDt) {
     ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
     for (RuntimeService* s : services_) s->UiUpdate(unscaledDt);
     for (RuntimeService* s : services_) s->Draw();
+    for (RuntimeService* s : services_) s->EndFrame();
 
     ProcessDestroys();
     ++clock.frameCount;

@@ -9,7 +9,7 @@
 //      PhysicsStep (world step, then trigger and contact callbacks). Scale 0 runs none; at
 //      most kMaxStepsPerFrame run, the rest of a long frame is dropped
 //   4. pending Start, Update, the services' Animate, due timed continuations, LateUpdate,
-//      the services' UiUpdate, then Draw
+//      the services' UiUpdate, then Draw, then the services' EndFrame
 //   5. deferred destroys: OnDisable and OnDestroy, then the memory is freed
 //
 // Callbacks run in creation order, so a seed and an input script give the same match.
@@ -34,7 +34,8 @@ namespace tl {
 
 class Runtime {
 public:
-    static constexpr int kMaxStepsPerFrame = 8;
+    // Enough steps for the window's longest frame (Window::kMaxFrameTime, 0.25 s).
+    static constexpr int kMaxStepsPerFrame = 13;
 
     explicit Runtime(uint64_t seed = 1);
     ~Runtime();

@@ -16,6 +16,7 @@ public:
     virtual void Animate(float /*scaledDt*/) {}       // after Update
     virtual void UiUpdate(float /*unscaledDt*/) {}    // after LateUpdate
     virtual void Draw() {}                            // last
+    virtual void EndFrame() {}                        // after every service's Draw
     virtual void ComponentDestroyed(Component& /*c*/) {}  // before it is freed
     virtual void SceneLoaded() {}
 };

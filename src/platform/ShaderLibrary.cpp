@@ -117,7 +117,7 @@ vec3 Fog(vec3 c) {
 constexpr const char* kLitFragment = R"GLSL(
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uShadowViewProjection;
-uniform float uShadowOn;
+uniform float uShadowOn;  // 0: none, 1: soft kernel, 2: one lookup
 uniform vec3 uShadowParams;  // world metres per texel, uv per texel, depth bias
 uniform vec3 uLightDirection;  // towards the sun
 uniform vec3 uLightColor;
@@ -132,6 +132,11 @@ float Shadow(vec3 n, float ndl) {
     vec3 c = s.xyz / s.w * 0.5 + 0.5;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     float ref = c.z - uShadowParams.z;
+    // Fast shadows (2): one filtered comparison, a hard edge two texels wide.
+    if (uShadowOn > 1.5) {
+        vec2 e = min(c.xy, 1.0 - c.xy);
+        return mix(1.0, texture(uShadowMap, vec3(c.xy, ref)), clamp(min(e.x, e.y) * 30.0, 0.0, 1.0));
+    }
     // 4 x 4 bilinear comparisons make a soft edge about five texels wide. The corners go
     // first: where they agree the pixel is wholly lit or wholly shadowed and the rest of
     // the kernel would not change it (most of the pitch, and the software rasteriser's time).
@@ -171,7 +176,8 @@ void main() {
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
     vec3 v = normalize(uCameraPosition - vWorldPos);
     vec3 h = normalize(v + uLightDirection);
-    float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * uSpecular : 0.0;
+    float spec = 0.0;
+    if (uSpecular > 0.0 && ndl > 0.0) spec = pow(max(dot(n, h), 0.0), 40.0) * uSpecular;
     vec3 c = albedo.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * spec * shadow;
     c += albedo.rgb * uEmission;
     fragColor = vec4(Encode(Tonemap(Fog(c))), albedo.a);

@@ -22,5 +22,6 @@ double Time::time() {
 double Time::realtimeSinceStartup() { return clock().realtime; }
 long Time::frameCount() { return clock().frameCount; }
 bool Time::inFixedStep() { return clock().inFixedStep; }
+float Time::stepFraction() { return clock().stepFraction; }
 
 }  // namespace tl

@@ -22,6 +22,7 @@ public:
     static double realtimeSinceStartup();  // real time since start (unscaled)
     static long frameCount();
     static bool inFixedStep();
+    static float stepFraction();
 
     // The runtime's clocks; only the Runtime writes them.
     struct Clock {
@@ -33,6 +34,9 @@ public:
         double realtime = 0.0;
         long frameCount = 0;
         bool inFixedStep = false;
+        // How far this frame is past the last physics step, in steps (0..1): what the
+        // drawing interpolates the stepped poses by.
+        float stepFraction = 0.0f;
     };
     static Clock& clock();
 };

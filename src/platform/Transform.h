@@ -84,6 +84,7 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class PoseInterpolation;  // swaps drawn poses in and out without normalising
 
     GameObject* owner_;
     Transform* parent_ = nullptr;

@@ -211,7 +211,7 @@ float Window::MeasureFrameTime() {
                                 static_cast<double>(SDL_GetPerformanceFrequency()));
     }
     impl_->lastCounter = now;
-    return std::clamp(dt, 0.0f, 0.1f);
+    return std::clamp(dt, 0.0f, kMaxFrameTime);
 }
 
 int Window::drawableWidth() const {

@@ -41,7 +41,10 @@ public:
     void Draw() override;  // present hooks, swap, poll events
 
     // Seconds since the previous call, measured on the wall clock; the first call is 0.
-    // Clamped to 0.1 s so a stall (a dragged window) does not become a physics burst.
+    // Clamped to kMaxFrameTime: a stall (a dragged window, a scene being built) costs the
+    // game that one frame's excess and game time then runs on with the wall clock again,
+    // while slow but steady frames (a software GL at 8 fps) still run at full speed.
+    static constexpr float kMaxFrameTime = 0.25f;
     float MeasureFrameTime();
 
     // Size of the GL drawable in pixels (larger than the window size on high-DPI screens).

@@ -89,7 +89,8 @@ TEST(Screenshot, TheCommandLineShotShowsTheStadiumAndExitsCleanly) {
     SKIP_WITHOUT_XVFB();
     test::TempDir dir;
     const auto file = dir.path() / "shots" / "check.png";
-    const ProcessResult r = RunShell(Windowed("", "--scene RendererCheck --screenshot '" +
+    // High: the shadow map below is one (Auto gives a software GL the shadowless Low).
+    const ProcessResult r = RunShell(Windowed("", "--scene RendererCheck --graphics high --screenshot '" +
                                                       file.string() + "' --after 0.4 --data-dir '" +
                                                       (dir.path() / "data").string() + "'"));
     ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/DataDir.h"
-#include "render/XvfbServer.h"
 #include "support/RunProcess.h"
 #include "support/TestRuntime.h"
+#include "support/XvfbServer.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(GraphicsOptions, AHeadlessSeededMatchIsTheSameUnderEveryLevel) {
 }
 
 TEST(GraphicsOptions, AWindowRunWritesItsFrameFigures) {
-    tl::test::XvfbServer xvfb;
+    tl::test::XvfbServer& xvfb = tl::test::XvfbServer::Shared();
     if (!xvfb.running()) GTEST_SKIP() << xvfb.error();
     tl::test::TempDir dir;
     const std::string software = "LIBGL_ALWAYS_SOFTWARE=1";

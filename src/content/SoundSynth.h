@@ -152,9 +152,12 @@ public:
     // Gentle saturation that keeps small signals as they are.
     static float Soft(float x, float drive);
 
+    // The shared sine table, kTableSize + 1 entries: one cycle and its end. Made on first
+    // use; clips made on other threads need it made first.
+    static const float* SineTable();
+
 private:
     static constexpr int kTableSize = 4096;
-    static const float* SineTable();  // kTableSize + 1 entries: one cycle and its end
 };
 
 }  // namespace tl

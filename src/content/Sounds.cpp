@@ -8,7 +8,9 @@
 #include "content/Sounds.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <future>
 #include <initializer_list>
@@ -948,11 +950,24 @@ void Sounds::RegisterAll(bool ahead) {
     // there): every recipe starts now on its own thread, as they share nothing, and a load
     // waits only for its own clip. Otherwise (headless) only the clips a scene loads are
     // ever made, on the spot.
+    // The recipes' shared tables exist before the jobs do, and the process waits for every
+    // job before it takes anything down: a job still running at exit would read freed
+    // memory.
+    SoundSynth::SineTable();
     static std::vector<std::shared_future<std::shared_ptr<AudioClip>>> made;
     if (made.empty()) {
         for (const Recipe& r : kRecipes) {
             const auto how = ahead ? std::launch::async : std::launch::deferred;
             made.push_back(std::async(how, [&r] { return Make(r.path); }).share());
+        }
+        if (ahead) {
+            std::atexit([] {
+                for (auto& job : made) {
+                    if (job.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) {
+                        job.wait();
+                    }
+                }
+            });
         }
     }
     for (size_t i = 0; i < made.size(); ++i) {

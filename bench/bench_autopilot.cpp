@@ -68,17 +68,6 @@ struct Totals {
     std::vector<AutopilotReport> reports;  // of the finished matches
 };
 
-// The goal came within one clock minute of its own side's kick-off (no other kick-off
-// between).
-bool GoalStraightFromKickOff(const AutopilotReport& r, const AutopilotReport::Goal& g) {
-    const MatchTally::KickOff* last = nullptr;
-    for (const MatchTally::KickOff& k : r.tally.kickOffs) {
-        if (k.clockSeconds <= static_cast<float>(g.second)) last = &k;
-    }
-    const int side = g.local ? MatchTally::kLocal : MatchTally::kVisiting;
-    return last && last->side == side && static_cast<float>(g.second) - last->clockSeconds <= 60.0f;
-}
-
 double Share(int part, int whole) {
     return whole > 0 ? static_cast<double>(part) / whole : 0.0;
 }
@@ -109,7 +98,7 @@ void PrintBalance(const std::vector<AutopilotReport>& reports) {
         goals += g;
         if (g >= 1 && g <= 7) ++goalsInRange;
         for (const AutopilotReport::Goal& goal : r.goals) {
-            if (GoalStraightFromKickOff(r, goal)) ++quickGoals;
+            if (r.StraightFromOwnKickOff(goal)) ++quickGoals;
         }
         corners += r.corners;
         onTarget += t.shotsOnTarget[T::kLocal] + t.shotsOnTarget[T::kVisiting];

@@ -60,6 +60,8 @@ struct PitchGeometry {
     static constexpr float GoalLineZ(int end) { return end == 0 ? kGoalLineMinZ : kGoalLineMaxZ; }
     // +1 or -1: the direction from the pitch out through this end's goal line.
     static constexpr float Outward(int end) { return end == 0 ? -1.0f : 1.0f; }
+    // The end (0: -z, 1: +z) whose half of the pitch holds `z`.
+    static constexpr int EndAt(float z) { return z > kCentreZ ? 1 : 0; }
     static glm::vec3 CentreMark() { return {kCentreX, 0.0f, kCentreZ}; }
     static glm::vec3 PenaltySpot(int end) {
         return {kCentreX, 0.0f, GoalLineZ(end) - Outward(end) * kPenaltySpotDistance};

@@ -136,6 +136,15 @@ double WallNow() {
 
 // ---- report -----------------------------------------------------------------------------
 
+bool AutopilotReport::StraightFromOwnKickOff(const Goal& g) const {
+    const MatchTally::KickOff* last = nullptr;
+    for (const MatchTally::KickOff& k : tally.kickOffs) {
+        if (k.clockSeconds <= static_cast<float>(g.second)) last = &k;
+    }
+    const int side = g.local ? MatchTally::kLocal : MatchTally::kVisiting;
+    return last && last->side == side && static_cast<float>(g.second) - last->clockSeconds <= 60.0f;
+}
+
 std::string AutopilotReport::ToJson() const {
     nlohmann::ordered_json j;
     j["seed"] = seed;

@@ -70,6 +70,10 @@ struct AutopilotReport {
     bool reachedEndScreen = false;
     int breakScreens = 0;  // summary screens seen (three breaks and the end)
 
+    // The goal came within one clock minute of its own side's kick-off (no other kick-off
+    // between): a free run from the centre spot.
+    bool StraightFromOwnKickOff(const Goal& g) const;
+
     // One JSON object, keys as documented in the README.
     std::string ToJson() const;
 };

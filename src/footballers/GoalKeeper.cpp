@@ -288,8 +288,8 @@ void GoalKeeper::FixedUpdate() {
     if (OwnsBall()) {
         using G = PitchGeometry;
         const Vec3 at = t.position();
-        const float line = at.z > G::kCentreZ ? G::kGoalLineMaxZ : G::kGoalLineMinZ;
-        const float out = at.z > G::kCentreZ ? 1.0f : -1.0f;
+        const float line = G::GoalLineZ(G::EndAt(at.z));
+        const float out = G::Outward(G::EndAt(at.z));
         const float limit = line - out * kHoldFromLine;
         if ((at.z - limit) * out > 0.0f) t.setPosition(Vec3(at.x, at.y, limit));
     }
@@ -533,8 +533,8 @@ void GoalKeeper::PutBallInHand() {
     // The keeper stands on its line: a throw's wind-up must not carry the ball over it.
     using G = PitchGeometry;
     const float z = transform().position().z;
-    const float line = z > G::kCentreZ ? G::kGoalLineMaxZ : G::kGoalLineMinZ;
-    const float out = z > G::kCentreZ ? 1.0f : -1.0f;
+    const float line = G::GoalLineZ(G::EndAt(z));
+    const float out = G::Outward(G::EndAt(z));
     const float limit = line - out * (ballRadii + 0.05f);
     if ((at.z - limit) * out > 0.0f) at.z = limit;
     b.setPosition(at);
@@ -625,8 +625,8 @@ bool GoalKeeper::ParryBehind() {
     using G = PitchGeometry;
     const Vec3 b = BallPosition();
     const float z = transform().position().z;
-    const float line = z > G::kCentreZ ? G::kGoalLineMaxZ : G::kGoalLineMinZ;
-    const float out = z > G::kCentreZ ? 1.0f : -1.0f;
+    const float line = G::GoalLineZ(G::EndAt(z));
+    const float out = G::Outward(G::EndAt(z));
     const float d = (line - b.z) * out;  // in front of the line
     // On the line there is no way round the post: the ball is pushed back into play.
     if (d < kParryRoomToLine) return false;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "controls/HudButtonListener.h"
 #include "economy/GameConstants.h"
 #include "match/Ball.h"
 #include "match/ControllerScript.h"
@@ -26,14 +27,6 @@
 #include "platform/Time.h"
 #include "platform/UiText.h"
 
-#if __has_include("controls/HudButtonListener.h")
-#include "controls/HudButtonListener.h"
-#define TL_HAS_HUD_BUTTON_LISTENER 1
-#endif
-#if __has_include("audio/SoundEffectManager.h")
-#include "audio/SoundEffectManager.h"
-#define TL_HAS_SOUND_EFFECT_MANAGER 1
-#endif
 
 namespace tl {
 
@@ -109,25 +102,10 @@ void SetActiveIfAny(UiText* text, bool active) {
     if (text) SetActiveIfAny(text->gameObject(), active);
 }
 
-void PlaySkitSound(AudioSource* own, const std::shared_ptr<AudioClip>& clip) {
-#ifdef TL_HAS_SOUND_EFFECT_MANAGER
-    (void)own;
-    (void)clip;
-    if (SoundEffectManager::mInstance) SoundEffectManager::mInstance->playSkitSound();
-#else
-    // Until the game's sound manager exists the footballer's own source plays the slide.
+// Until the game's sound manager exists the footballer's own source plays the slide and
+// the power kick.
+void PlayOnOwnSource(AudioSource* own, const std::shared_ptr<AudioClip>& clip) {
     if (own && clip && ControllerScript::isSoundOn() && !own->isPlaying()) own->PlayOneShot(clip);
-#endif
-}
-
-void PlayPowerKickSound(AudioSource* own, const std::shared_ptr<AudioClip>& clip) {
-#ifdef TL_HAS_SOUND_EFFECT_MANAGER
-    (void)own;
-    (void)clip;
-    if (SoundEffectManager::mInstance) SoundEffectManager::mInstance->playPowerKickSound();
-#else
-    if (own && clip && ControllerScript::isSoundOn() && !own->isPlaying()) own->PlayOneShot(clip);
-#endif
 }
 
 }  // namespace
@@ -161,14 +139,12 @@ void Player::Start() {
     if (!passSound) passSound = Resources::Find<AudioClip>("Sounds/Pass");
     if (!kickSound) kickSound = Resources::Find<AudioClip>("Sounds/Kick");
     if (!skitSound) skitSound = Resources::Find<AudioClip>("Sounds/Slide");
-#ifdef TL_HAS_HUD_BUTTON_LISTENER
     if (!hbl) hbl = HudButtonListener::share;
     if (!hbl) {
         if (GameObject* h = GameObject::FindWithTag("HudButtonListener")) {
             hbl = h->GetComponent<HudButtonListener>();
         }
     }
-#endif
     isTeam1_ = gameObject()->CompareTag("PlayerTeam1");
 
     // The upgrades reach the footballers only through these speeds.
@@ -455,9 +431,7 @@ void Player::StateKickOffer() {
     const bool pressed = ball && (ball->bPassButton || ball->bShootButton);
     if (pressed || (!isTeam1_ && isWaitFor3SecondsComplete)) {
         if (coreGame && coreGame->state == InGameState::TRAINING_MODE) {
-#ifdef TL_HAS_HUD_BUTTON_LISTENER
             if (hbl) SetActiveIfAny(hbl->StartTutorialText, false);
-#endif
             Invoke(0.1f, [this] { joyStickActivate(); });
         }
         playAnimation("action", 0.0f);
@@ -500,7 +474,6 @@ void Player::StateControlling() {
     const bool owns = OwnsBall();
 
     if (ball->fHorizontal != 0.0f || ball->fVertical != 0.0f) {
-#ifdef TL_HAS_HUD_BUTTON_LISTENER
         if (hbl && hbl->joystickThumbAnimation && !joystickAnimationStopPending_) {
             joystickAnimationStopPending_ = true;
             Invoke(3.0f, [this] {
@@ -508,7 +481,6 @@ void Player::StateControlling() {
                 joystickAnimationStop();
             });
         }
-#endif
         SetControlPlayer(ball->controlPlayer, gameObject());
         currentAcceleration += accelerationValue * dt;
 
@@ -557,24 +529,18 @@ void Player::StateControlling() {
     // Shot, on the kick button's release.
     if (ball->pressiPhoneShootButtonEnded && OwnsBall() && ball->playerPressing == gameObject()) {
         bool power = false;
-#ifdef TL_HAS_HUD_BUTTON_LISTENER
         power = hbl && hbl->isPowerButtonPressed;
-#endif
         playAnimation("action", power ? 4.0f : 1.0f);
         if (GameConstants::TutorialOnHai) {
             Log::Debug("shoot animation play ");
-#ifdef TL_HAS_HUD_BUTTON_LISTENER
             if (hbl) {
                 SetActiveIfAny(hbl->HandPointerOnPassButton, false);
                 SetActiveIfAny(hbl->HandPointerOnKickButton, false);
                 SetActiveIfAny(hbl->HandPointerOnSprintButton, false);
             }
-#endif
             Invoke(3.0f, [this] { TutorialComplete(); });
         }
-#ifdef TL_HAS_HUD_BUTTON_LISTENER
         if (hbl) hbl->isPowerButtonPressed = false;
-#endif
         ControllerScript::powerEnabled = false;  // one press buys one power shot
 
         if (!TrainingMode() && coreGame) {
@@ -598,7 +564,7 @@ void Player::StateControlling() {
     // The pass button slides in when the footballer has no ball.
     if (ball->bPassButton && !OwnsBall()) {
         if (!ball->owner || !ball->owner->CompareTag("PlayerTeam1")) {
-            PlaySkitSound(audio_, skitSound);
+            PlayOnOwnSource(audio_, skitSound);
             playAnimation("action", 3.0f);
             SetState(Player_State::TACKLE);
             ball->pressiPhonePassButton = false;
@@ -614,18 +580,14 @@ void Player::playerPower() {
     const float g = glm::length(goalPosition->transform().position() - transform().position());
     if (g < kPowerShotRange) {
         EndPowerRun();
-#ifdef TL_HAS_HUD_BUTTON_LISTENER
         if (hbl) hbl->kickButtonReleased();
-#endif
     } else {
         if (ballCol && ballCol->enabled()) ballCol->setEnabled(false);
         powerRun_ = true;
         powerRunStep_ = true;
         MoveForward(5.0f * playerAttackSpeed * currentAcceleration);
         SelectWalkOrPlay(currentAcceleration);
-#ifdef TL_HAS_HUD_BUTTON_LISTENER
         if (hbl) hbl->kickButtonPressed();
-#endif
     }
 }
 
@@ -718,7 +680,7 @@ void Player::StateStoleBall() {
         if (glm::length(BallPosition() - transform().position()) < kTackleReach) {
             timeToWaitStole = 3.0f;
             playAnimation("action", 3.0f);
-            PlaySkitSound(audio_, skitSound);
+            PlayOnOwnSource(audio_, skitSound);
             SetState(Player_State::TACKLE);
         }
     } else {
@@ -1091,7 +1053,7 @@ void Player::_eventShoot() {
         if (isTeam1_) {
             ball->hasShoot = true;
             if (barPosition > 50.0f) {
-                PlayPowerKickSound(audio_, kickSound);
+                PlayOnOwnSource(audio_, kickSound);
             } else {
                 playKickSound();
             }
@@ -1218,7 +1180,6 @@ void Player::checkingBestCandidateForHeader() {
 // ---- tutorial callbacks -----------------------------------------------------------------
 
 void Player::joyStickActivate() {
-#ifdef TL_HAS_HUD_BUTTON_LISTENER
     if (!hbl) return;
     SetActiveIfAny(hbl->Pass, false);
     if (coreGame) SetActiveIfAny(coreGame->joystick, true);
@@ -1230,11 +1191,9 @@ void Player::joyStickActivate() {
     if (hbl->TutorialDialogText) hbl->TutorialDialogText->SetText(text);
     SetActiveIfAny(hbl->TutorialDialog, true);
     Time::setTimeScale(0.0f);
-#endif
 }
 
 void Player::joystickAnimationStop() {
-#ifdef TL_HAS_HUD_BUTTON_LISTENER
     if (!hbl) return;
     if (coreGame) SetActiveIfAny(coreGame->joystickAnimation, false);
     hbl->joystickThumbAnimation = false;
@@ -1242,11 +1201,9 @@ void Player::joystickAnimationStop() {
     if (hbl->ShootButtonInstruction) {
         hbl->ShootButtonInstruction->SetText(" Press the button to pass the ball ");
     }
-#endif
 }
 
 void Player::kickButtonActivate() {
-#ifdef TL_HAS_HUD_BUTTON_LISTENER
     if (!hbl) return;
     SetActiveIfAny(hbl->Sprint, false);
     SetActiveIfAny(hbl->Kick, true);
@@ -1254,13 +1211,11 @@ void Player::kickButtonActivate() {
         hbl->ShootButtonInstruction->SetText("Press and Hold Kick Button to Shoot ");
     }
     SetActiveIfAny(hbl->HandPointerOnKickButton, true);
-#endif
 }
 
 void Player::TutorialComplete() {
     Log::Debug("tutorial complete ");
     if (GameConstants::totalNumberOfMatchesPlayed() >= 2 && !GameConstants::TutorialOnHai) return;
-#ifdef TL_HAS_HUD_BUTTON_LISTENER
     if (hbl) {
         SetActiveIfAny(hbl->ShootButtonInstruction, false);
         if (hbl->CompleteTutorialText) {
@@ -1275,13 +1230,11 @@ void Player::TutorialComplete() {
         SetActiveIfAny(hbl->Sprint, true);
         SetActiveIfAny(hbl->Pass, true);
     }
-#endif
     Time::setTimeScale(0.0f);
     Invoke(2.0f, [this] { TutorialComplete2(); });
 }
 
 void Player::TutorialComplete2() {
-#ifdef TL_HAS_HUD_BUTTON_LISTENER
     if (hbl) {
         if (hbl->CompleteTutorialText)
             hbl->CompleteTutorialText->SetText("Good Luck for the Match.");
@@ -1289,7 +1242,6 @@ void Player::TutorialComplete2() {
         SetActiveIfAny(hbl->TutorialDialog, true);
         SetActiveIfAny(hbl->HandPointerOnKickButton, false);
     }
-#endif
     Time::setTimeScale(0.0f);
     Invoke(2.0f, [this] { TutorialComplete3(); });
 }
@@ -1300,12 +1252,10 @@ void Player::TutorialComplete3() {
 }
 
 void Player::TutorialComplete4() {
-#ifdef TL_HAS_HUD_BUTTON_LISTENER
     if (hbl) {
         SetActiveIfAny(hbl->CompleteTutorialText, false);
         SetActiveIfAny(hbl->ScorerBarAndTime, true);
     }
-#endif
 }
 
 }  // namespace tl

@@ -1394,8 +1394,9 @@ void CoreGame::Foul(Player* offender, GameObject* fouled) {
     Player* fouledPlayer = fouled->GetComponent<Player>();
     if (fouledPlayer && fouledPlayer->goalPosition) {
         const float goalZ = fouledPlayer->goalPosition->transform().position().z;
-        const float line = goalZ > G::kCentreZ ? G::kGoalLineMaxZ : G::kGoalLineMinZ;
-        const float out = goalZ > G::kCentreZ ? 1.0f : -1.0f;
+        const int end = G::EndAt(goalZ);
+        const float line = G::GoalLineZ(end);
+        const float out = G::Outward(end);
         const float edge = line - out * (G::kPenaltyAreaDepth + kFreeKickOutsideArea);
         const bool inArea = (at.z - edge) * out > 0.0f &&
                             std::fabs(at.x - G::kCentreX) < G::kPenaltyAreaHalfWidth;

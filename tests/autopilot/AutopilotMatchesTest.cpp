@@ -185,14 +185,7 @@ TEST_F(AutopilotMatches, TwentySeededMatchesPlayTheWholeGame) {
         // A kick-off is not a free run at goal: a goal within a clock minute of the
         // scoring side's own kick-off is counted here.
         for (const AutopilotReport::Goal& g : r.goals) {
-            const MatchTally::KickOff* last = nullptr;
-            for (const MatchTally::KickOff& k : r.tally.kickOffs) {
-                if (k.clockSeconds <= static_cast<float>(g.second)) last = &k;
-            }
-            const int side = g.local ? MatchTally::kLocal : MatchTally::kVisiting;
-            if (last && last->side == side && g.second - last->clockSeconds <= 60.0f) {
-                ++goalsFromOwnKickOff;
-            }
+            if (r.StraightFromOwnKickOff(g)) ++goalsFromOwnKickOff;
         }
         for (int k = 0; k < 2; ++k) {
             EXPECT_LE(r.tally.shotsOnTarget[k], r.tally.shots[k]);

@@ -55,6 +55,18 @@ void GameConstants::updateCoins(int coins) {
     Prefs::Flush();
 }
 
+bool GameConstants::spendCoins(int price, std::initializer_list<std::string_view> unlockKeys) {
+    const int balance = getCoins();
+    if (price < 0 || balance < price) return false;
+    {
+        Prefs::Transaction purchase;
+        Prefs::SetInt(kCoinsKey, balance - price);
+        for (std::string_view key : unlockKeys) Prefs::SetInt(key, 1);
+    }
+    Prefs::Flush();
+    return true;
+}
+
 // ---- Lifetime counters and last-match ratios ---------------------------------------------
 
 int GameConstants::totalNumberOfMatchesPlayed() {

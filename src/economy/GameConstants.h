@@ -9,6 +9,7 @@
 // to permanent storage before they return; the others rely on the flush at orderly exit.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -213,6 +214,10 @@ public:
     // Stores `coins` as the new absolute balance and flushes. No bound is applied: every
     // spender checks the balance first.
     static void updateCoins(int coins);
+    // A purchase: when the balance covers `price`, takes it and stores 1 under each of
+    // `unlockKeys` in one store transaction (a kill in between never takes the coins without
+    // the item) and returns true; otherwise changes nothing and returns false.
+    static bool spendCoins(int price, std::initializer_list<std::string_view> unlockKeys = {});
 
     // ---- Lifetime counters and last-match ratios ------------------------------------------
     static int totalNumberOfMatchesPlayed();

@@ -1,5 +1,7 @@
 #include "match/ControllerScript.h"
 
+#include <utility>
+
 #include "economy/GameConstants.h"
 #include "match/GameModeManager.h"
 #include "menus/InstantiateMenuManager.h"
@@ -65,6 +67,19 @@ bool isValidGamePlayTime(int factor) {
 }  // namespace
 
 // ---- Team catalogue ----------------------------------------------------------------------
+
+std::string ControllerScript::displayName(std::string_view team) {
+    static constexpr std::pair<std::string_view, std::string_view> kSpelt[] = {
+        {"Austrailia", "Australia"},
+        {"Newzealand", "New Zealand"},
+        {"PNG", "Papua New Guinea"},
+        {"Dominican", "Dominican Republic"},
+    };
+    for (const auto& [key, shown] : kSpelt) {
+        if (team == key) return std::string(shown);
+    }
+    return std::string(team);
+}
 
 std::vector<std::string> ControllerScript::getArrayOfLeagueTeams() {
     return {LeagueTeams.begin(), LeagueTeams.end()};

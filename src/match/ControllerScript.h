@@ -51,6 +51,10 @@ public:
         "Mexico",      "Saudi Arabia", "Canada",  "Iraq",       "France",  "Turkey",  "Japan",
         "Switzerland", "South Korea",  "Poland",  "Costa Rica", "Serbia",  "Egypt",   "Iran"};
 
+    // A team's name as a player reads it ("Austrailia" -> "Australia", "Newzealand" ->
+    // "New Zealand"); the catalogue's own spelling stays the key of flags, kits and saves.
+    static std::string displayName(std::string_view team);
+
     // A fresh copy of the league names, for the league draw to shuffle.
     static std::vector<std::string> getArrayOfLeagueTeams();
     // Team number of the current mode -> name. Refreshes the opponent strength first; for

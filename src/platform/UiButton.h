@@ -30,6 +30,9 @@ public:
     float pressedScale = 0.95f;
     float focusedScale = 1.08f;  // chosen by the keys or the gamepad (UiNavigator)
     bool defaultFocus = false;   // has the keys' focus when its screen opens (else the first)
+    // The screen's way back: Escape, Backspace or the gamepad's B or Back press it when its
+    // screen is the topmost one that takes keys (UiNavigator).
+    bool cancelButton = false;
 
     bool IsInteractable() const;  // its own flag and every canvas group above it
     bool isPressed() const { return !holders_.empty(); }

@@ -97,6 +97,16 @@ bool UiNavigator::Update(float unscaledDt) {
             return true;
         }
     }
+    // Back: the gamepad's B is the shoot button and its Back the camera button.
+    if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Backspace) ||
+        Input::GetButtonDown(VirtualButton::Shoot) || Input::GetButtonDown(VirtualButton::Camera)) {
+        for (UiButton* b : buttons) {
+            if (b->cancelButton) {
+                b->Click();
+                return true;
+            }
+        }
+    }
     return false;
 }
 

@@ -2,7 +2,8 @@
 // (UiCanvas::keyboardNavigation) one interactable button has the focus (at first the one
 // marked UiButton::defaultFocus, else the first in the tree); the arrow keys,
 // WASD, the d-pad or the stick move it to the nearest button that way, and Enter or the
-// pass button (Z, gamepad A) presses it. A screen accepts the press only after it has been
+// pass button (Z, gamepad A) presses it; Escape, Backspace or the gamepad's B or Back press
+// the canvas's UiButton::cancelButton, when it has one. A screen accepts the press only after it has been
 // on top for a moment, so a pass pressed in play as a screen opens does not also press it.
 #pragma once
 

@@ -142,7 +142,7 @@ void PlayOne(uint64_t seed, Totals& totals) {
         GameObject::DontDestroyOnLoad(probe);
         probe->AddComponent<StepStart>();
 
-        Autopilot* pilot = Autopilot::Begin(seed, false);
+        Autopilot* pilot = Autopilot::Begin(seed, false, Autopilot::Start::MATCH);
         bool done = false;
         AutopilotReport report;
         pilot->onFinished = [&](const AutopilotReport& r) {

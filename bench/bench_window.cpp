@@ -96,7 +96,7 @@ bool RunLevel(GraphicsPreset preset, float seconds, bool parts, const std::files
             return false;
         }
         GameSetup::StartServices(runtime, window.get(), renderer.get());
-        Autopilot::Begin(7, false);
+        Autopilot::Begin(7, false, Autopilot::Start::MATCH);
         // Menus and the kick-off screens until the match is on.
         for (int i = 0; i < 3000 && SceneManager::GetActiveSceneName() != kMatchScene; ++i)
             runtime.RunFrame(kGameFrame);

@@ -204,11 +204,13 @@ int main(int argc, char** argv) {
         tl::GameSetup::StartServices(runtime, window.get(), renderer.get());
         std::optional<std::string> reportJson;
         bool reachedEnd = false;
+        std::string stuckOn;
         if (opt.autoplay) {
             tl::Autopilot* pilot = tl::Autopilot::Begin(seed, true);
             pilot->onFinished = [&](const tl::AutopilotReport& r) {
                 reportJson = r.ToJson();
                 reachedEnd = r.reachedEndScreen;
+                stuckOn = r.stuckOn;
             };
         } else {
             tl::SceneManager::LoadScene(opt.scene);
@@ -242,7 +244,11 @@ int main(int argc, char** argv) {
                 exitCode = 1;
             } else {
                 if (!WriteReport(*reportJson, opt.report)) exitCode = 1;
-                if (!reachedEnd) {
+                if (!stuckOn.empty()) {
+                    std::fprintf(stderr, "touchline: --autoplay: stuck on the %s screen\n",
+                                 stuckOn.c_str());
+                    exitCode = 1;
+                } else if (!reachedEnd) {
                     std::fprintf(stderr, "touchline: --autoplay: the match never reached its end screen\n");
                     exitCode = 1;
                 }

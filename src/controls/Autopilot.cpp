@@ -20,6 +20,8 @@
 #include "match/GameModeManager.h"
 #include "match/GameStatsScript.h"
 #include "match/ScorerTimeHUD.h"
+#include "menus/MainMenuScene.h"
+#include "menus/MenuManager.h"
 #include "platform/GameObject.h"
 #include "platform/InputService.h"
 #include "platform/Log.h"
@@ -115,6 +117,25 @@ constexpr ScreenButton kScreens[] = {
     {"FreeKickDialog", "FreeKick"},  // brought down: take the free kick
 };
 
+// The way from the menu scene's first screen to the kick-off, with the button a player
+// presses on each: the welcome screen, the modes, the versus screen (its start waits for
+// the roulette), the line-up, kit, ball and stadium screens. The first run's team choice
+// and the stand-ins of screens still to come lead back to the main menu.
+constexpr ScreenButton kMenuPath[] = {
+    {"welcomeMenu", "Play"},
+    {"mainMenu", "QuickMatch"},
+    {"versusMenu", "Start"},
+    {"PlayerLineUpMenu3d", "Next"},
+    {"uniformSelection", "Next"},
+    {"ballSelectionMenu", "Next"},
+    {"StadiumSelectionMenu", "Next"},
+    {"gymMenu", "Back"},
+    {"teamSelection", "Back"},
+};
+// Real seconds a menu screen may stay up, its button pressed again and again, before the
+// run counts as stuck there.
+constexpr float kStuckSeconds = 30.0f;
+
 const char* WinnerName(Winner w) {
     switch (w) {
         case Winner::PLAYER:
@@ -198,6 +219,12 @@ std::string AutopilotReport::ToJson() const {
     j["player_in_view"] = std::round(playerInView * 10000.0) / 10000.0;
     j["under_controls"] = underControls;
     j["view_frames"] = viewFrames;
+    j["kit"] = kit;
+    j["ball"] = ball;
+    j["stadium"] = stadium;
+    j["ground"] = ground;
+    j["screens"] = screens;
+    if (!stuckOn.empty()) j["stuck_on"] = stuckOn;
     j["sim_seconds"] = std::round(simSeconds * 1000.0) / 1000.0;
     j["wall_seconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
     return j.dump(2);
@@ -205,12 +232,13 @@ std::string AutopilotReport::ToJson() const {
 
 // ---- set-up -------------------------------------------------------------------------------
 
-Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone) {
+Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone, Start start) {
     GameObject* go = GameObject::Create("Autopilot");
     GameObject::DontDestroyOnLoad(go);
     auto* pilot = go->AddComponent<Autopilot>();
     share = pilot;
     pilot->exitWhenDone_ = exitWhenDone;
+    pilot->start_ = start;
     pilot->rng_ = seed ^ 0x9E3779B97F4A7C15ull;
     pilot->report_.seed = seed;
     pilot->report_.coinsBefore = GameConstants::getCoins();
@@ -225,6 +253,13 @@ Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone) {
         // The very first match would be the tutorial; the autopilot plays a real match.
         Log::Info("autopilot: first match on this data folder; the tutorial is skipped");
         GameConstants::recordAMatchPlay();
+    }
+    if (start == Start::MENUS) {
+        pilot->phase_ = Phase::Menus;
+        MenuManager::state = MenuState::WELCOME;
+        RegisterMainMenuScene();
+        SceneManager::LoadScene(MainMenuScene::kName);
+        return pilot;
     }
     GameConstants::loadMySelectedTeam();
     ControllerScript::drawQuickMatchOpponent();  // as the main menu draws one
@@ -260,13 +295,27 @@ void Autopilot::LateUpdate() {
     }
     CoreGame* core = CoreGame::inGame;
 
+    if (phase_ == Phase::Menus || phase_ == Phase::Returning) {
+        WalkMenus();
+        if (phase_ != Phase::WaitMatch) return;
+    }
     if (phase_ == Phase::WaitMatch) {
         if (!core) return;
+        MatchStarted();
         phase_ = Phase::Playing;
     }
     if (phase_ == Phase::Leaving) {
-        // The end screen's continue loads the menu; the report is final once the match is gone.
-        if (!core) Finish();
+        // The end screen's continue loads the menu; the match part of the report is final
+        // once the match is gone, and a run through the menus ends on the main menu.
+        if (!core) {
+            if (start_ == Start::MENUS) {
+                phase_ = Phase::Returning;
+                menuScreen_ = nullptr;
+                menuScreenFor_ = 0.0f;
+            } else {
+                Finish();
+            }
+        }
         return;
     }
     if (!core) {
@@ -332,6 +381,7 @@ bool Autopilot::HandleScreens() {
             // A new screen: read it for a moment first.
             pressedScreen_ = screen;
             screenWait_ = 0.0f;
+            NoteScreen(s.root);
             if (std::string_view(s.root) == "summaryMenu") {
                 ++report_.breakScreens;
                 RecordEnd(true);  // the statistics as the summary shows them
@@ -378,6 +428,83 @@ void Autopilot::PressAt(Vec2 screenPixels) {
         }
     }
     input->script().PressPointer(at, input->script().FromNow(2));
+}
+
+void Autopilot::NoteScreen(const std::string& root) {
+    report_.screens.push_back(root);
+}
+
+void Autopilot::MatchStarted() {
+    // What the set-up screens left for the match.
+    report_.team1 = ControllerScript::team1Name;
+    report_.team2 = ControllerScript::team2Name;
+    report_.kit = GameConstants::getUniform();
+    report_.ball = GameConstants::selectedBall();
+    report_.ground = GameConstants::getGround();
+}
+
+void Autopilot::Stuck(const std::string& root) {
+    Log::Warning("autopilot: stuck on the " + root + " screen");
+    report_.stuckOn = root;
+    Finish();
+}
+
+void Autopilot::WalkMenus() {
+    if (phase_ == Phase::Menus && CoreGame::inGame) {
+        phase_ = Phase::WaitMatch;  // kicked off
+        return;
+    }
+    const float dt = Time::unscaledDeltaTime();
+    // The topmost screen of the way (later screens open over earlier ones).
+    GameObject* screen = nullptr;
+    const ScreenButton* step = nullptr;
+    for (const ScreenButton& s : kMenuPath) {
+        if (GameObject* go = GameObject::Find(s.root); go && go->activeInHierarchy()) {
+            screen = go;
+            step = &s;
+        }
+    }
+    if (phase_ == Phase::Returning) {
+        if (screen && std::string_view(step->root) == "mainMenu") {
+            NoteScreen(step->root);
+            Finish();
+            return;
+        }
+        menuScreenFor_ += dt;
+        if (menuScreenFor_ > kStuckSeconds) Stuck("matchendQuick");
+        return;
+    }
+    if (!screen) {
+        // Between screens (a scene loading): the last one counts as where the run is.
+        menuScreenFor_ += dt;
+        if (menuScreenFor_ > kStuckSeconds) {
+            Stuck(report_.screens.empty() ? std::string("first") : report_.screens.back());
+        }
+        return;
+    }
+    if (screen != menuScreen_) {
+        menuScreen_ = screen;
+        menuScreenFor_ = 0.0f;
+        menuWait_ = 0.0f;
+        NoteScreen(step->root);
+        return;
+    }
+    menuScreenFor_ += dt;
+    menuWait_ += dt;
+    if (menuScreenFor_ > kStuckSeconds) {
+        Stuck(step->root);
+        return;
+    }
+    if (menuWait_ < kScreenReadTime) return;
+    // Pressed only once it takes a press (the versus screen's start waits for its draw);
+    // pressed again later if the first press did not take.
+    for (UiButton* b : screen->GetComponentsInChildren<UiButton>()) {
+        if (b->gameObject()->name() != step->button) continue;
+        if (!b->IsInteractable() || !b->gameObject()->activeInHierarchy()) return;
+        menuWait_ = 0.0f;
+        PressButtonOf(screen, step->button);
+        return;
+    }
 }
 
 // ---- play -----------------------------------------------------------------------------------

@@ -66,6 +66,15 @@ struct AutopilotReport {
     int viewFrames = 0;
     double simSeconds = 0.0;
     double wallSeconds = 0.0;
+    // The set-up the match was played with, read as it kicked off.
+    int kit = 0;
+    int ball = 0;
+    int stadium = 0;
+    int ground = 0;
+    // Every catalogue screen the autopilot saw open, in order (menus, breaks, end screens).
+    std::vector<std::string> screens;
+    // The screen the run could not get past ("" when it got through).
+    std::string stuckOn;
     // What the autopilot saw on the way (for tests; not in the JSON).
     bool reachedEndScreen = false;
     int breakScreens = 0;  // summary screens seen (three breaks and the end)
@@ -82,10 +91,15 @@ class Autopilot : public Component {
 public:
     static inline Autopilot* share = nullptr;
 
-    // Sets up a quick match the way the quick-match screen does (the user's stored team, a
-    // drawn opponent) and loads it; the autopilot object survives the scene loads.
-    // `exitWhenDone` asks the main loop to stop once the report is ready.
-    static Autopilot* Begin(uint64_t seed, bool exitWhenDone);
+    enum class Start {
+        MENUS,  // from the menu scene's first screen, through the set-up screens, as a player
+        MATCH   // straight into a quick match set up as the main menu would (match tests)
+    };
+    // Starts the run; the autopilot object survives the scene loads. Through the menus it
+    // ends back on the main menu after the match; straight into the match it ends once the
+    // match scene has gone. `exitWhenDone` asks the main loop to stop once the report is
+    // ready.
+    static Autopilot* Begin(uint64_t seed, bool exitWhenDone, Start start = Start::MENUS);
 
     bool finished() const { return finished_; }
     const AutopilotReport& report() const { return report_; }
@@ -99,11 +113,16 @@ public:
     void OnDestroy() override;
 
 private:
-    enum class Phase { WaitMatch, Playing, Leaving, Done };
+    enum class Phase { Menus, WaitMatch, Playing, Leaving, Returning, Done };
 
     void Observe(CoreGame& core);
     void Play(CoreGame& core, Ball& ball);
     bool HandleScreens();
+    // Before the match: answers the set-up screens; after it: waits for the main menu.
+    void WalkMenus();
+    void NoteScreen(const std::string& root);
+    void MatchStarted();
+    void Stuck(const std::string& root);
     bool PressButtonOf(GameObject* screen, const char* buttonName);
     void PressAt(Vec2 screenPixels);
     void Steer(const CoreGame& core, Vec3 worldDirection, bool sprint);
@@ -113,6 +132,7 @@ private:
     float Unit();  // private random stream in [0, 1)
 
     Phase phase_ = Phase::WaitMatch;
+    Start start_ = Start::MENUS;
     bool exitWhenDone_ = false;
     bool finished_ = false;
     AutopilotReport report_;
@@ -137,6 +157,9 @@ private:
     bool carrying_ = false;  // the user's footballer has had the ball since the last frame
     float lane_ = 0.0f;      // x of the lane this possession runs down
     GameObject* pressedScreen_ = nullptr;
+    GameObject* menuScreen_ = nullptr;  // the set-up screen being answered
+    float menuScreenFor_ = 0.0f;        // real seconds it has been up
+    float menuWait_ = 0.0f;             // real seconds since the last press on it
     ViewMeter view_;
 };
 

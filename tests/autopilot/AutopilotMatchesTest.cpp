@@ -57,7 +57,7 @@ MatchOutcome PlayMatch(uint64_t seed, const std::function<void()>& atKickOff = {
     Prefs::SetInt(GameConstants::kMatchesPlayedKey, 1);
     GameConstants::loadAllPlayerGymValues();  // as the game does at start-up
 
-    Autopilot* pilot = Autopilot::Begin(seed, false);
+    Autopilot* pilot = Autopilot::Begin(seed, false, Autopilot::Start::MATCH);
     bool done = false;
     pilot->onFinished = [&](const AutopilotReport& r) {
         out.report = r;
@@ -229,7 +229,7 @@ TEST_F(AutopilotMatches, TheDrawnOpponentIsNeverTheUsersOwnTeam) {
             TestRuntime t(seed);
             MatchScene::ResetHolders();
             Prefs::SetString(GameConstants::kMySelectedTeamKey, own);
-            Autopilot* pilot = Autopilot::Begin(seed, false);
+            Autopilot* pilot = Autopilot::Begin(seed, false, Autopilot::Start::MATCH);
             ASSERT_EQ(pilot->report().team1, own);
             EXPECT_NE(pilot->report().team2, own);
             EXPECT_FALSE(pilot->report().team2.empty());

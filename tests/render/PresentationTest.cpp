@@ -170,7 +170,7 @@ std::string PlayMatch(uint64_t seed, GraphicsPreset level, bool blending) {
     for (RuntimeService* s : services) t.runtime().AddService(s);
     MatchScene::ResetHolders();
     Prefs::SetInt(GameConstants::kMatchesPlayedKey, 1);
-    Autopilot* pilot = Autopilot::Begin(seed, false);
+    Autopilot* pilot = Autopilot::Begin(seed, false, Autopilot::Start::MATCH);
     std::string report;
     pilot->onFinished = [&](const AutopilotReport& r) { report = r.ToJson(); };
     // Frames a little off the step, as a window's are, so blending has work every frame.

@@ -1,0 +1,48 @@
+// ShopScreens: the screens where coins are spent or earned: the kit and ball screens, the
+// insufficient-coins and entry-fee dialogs and the earn-coins screen. Registers their
+// templates and holds the few layout pieces they share.
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace tl {
+
+class GameObject;
+class UiRect;
+class UiText;
+enum class AdRewardStates : int;
+
+class ShopScreens {
+public:
+    ShopScreens() = delete;
+
+    static constexpr const char* kEntryFeeDialog = "SubMenus/EntryFeeDialog";
+    static constexpr const char* kNoVideoText = "No video ad available at this time.";
+
+    // Registers every template of these screens at its catalogue field or resource path.
+    static void Register();
+
+    // A menu screen over the stadium: the backdrop stays in view behind a light veil, the
+    // dark panel of `size` sits `offsetY` below the middle (room for the coins header).
+    static UiRect* MenuFrame(GameObject& root, glm::vec2 size, float offsetY = 0.0f);
+    // A dialog over whatever screen opened it.
+    static UiRect* DialogFrame(GameObject& root, glm::vec2 size);
+    // A bold title centred `y` below the panel's top.
+    static UiText* Title(UiRect* panel, const std::string& text, float size, float y);
+    // A coin picture of `size` at `at` from the parent's centre.
+    static void Coin(UiRect* parent, glm::vec2 at, float size);
+    // "1 coin", "80 coins".
+    static std::string Coins(int n);
+
+    // Starts the match that was set up: the penalty scene for a shootout, the match scene
+    // for every other mode. The screen that asked goes with the old scene.
+    static void StartMatch();
+
+    // Asks for a reward video for `why`. No video provider is in the game yet, so the
+    // notice that none is available opens and nothing is paid. Returns false.
+    static bool ShowRewardVideo(AdRewardStates why);
+};
+
+}  // namespace tl

@@ -44,8 +44,8 @@ UiImage* Picture(UiRect* parent, const char* name, glm::vec2 anchor, glm::vec2 a
     return image;
 }
 
-UiText* Caption(UiRect* parent, const char* name, const std::string& text, float size,
-                glm::vec2 at, glm::vec2 box) {
+UiText* Caption(UiRect* parent, const char* name, const std::string& text, float size, glm::vec2 at,
+                glm::vec2 box) {
     UiText* label = MatchScreens::Label(parent, name, text, size, at, box);
     label->gameObject()->GetComponent<UiRect>()->Place({0.5f, 0.0f}, at, box);
     label->bestFit = true;
@@ -58,6 +58,7 @@ UiText* Caption(UiRect* parent, const char* name, const std::string& text, float
 void BallSelectionMenu::Build(GameObject& root) {
     UiRect* panel = ShopScreens::MenuFrame(root, kPanelSize, kPanelOffsetY);
     auto* self = root.AddComponent<BallSelectionMenu>();
+    self->panel_ = panel;
     ShopScreens::Title(panel, "CHOOSE YOUR BALL", 40.0f, -20.0f);
 
     UiRect* card = UiRect::Create("Preview", panel);
@@ -95,18 +96,23 @@ void BallSelectionMenu::Build(GameObject& root) {
     frameImage->raycastTarget = false;
     self->selected = frame;
 
-    MatchScreens::Button(panel, "Back", "button_grey", "BACK", {-470.0f, 24.0f},
-                         [self] { self->backuttonClicked(); })
-        ->cancelButton = true;
+    MatchScreens::Button(panel, "Back", "button_grey", "BACK", {-470.0f, 24.0f}, [self] {
+        self->backuttonClicked();
+    })->cancelButton = true;
     MatchScreens::Button(panel, "Next", "button_blue", "NEXT: STADIUM", {230.0f, 24.0f},
                          [self] { self->NextbuttonClicked(); }, {240.0f, 60.0f})
         ->defaultFocus = true;
-    self->PlayButton = MatchScreens::Button(panel, "Play", "button_green", "PLAY",
-                                            {470.0f, 24.0f}, [self] { self->playButtonClicked(); })
-                           ->gameObject();
+    self->PlayButton =
+        MatchScreens::Button(panel, "Play", "button_green", "PLAY", {470.0f, 24.0f}, [self] {
+            self->playButtonClicked();
+        })->gameObject();
 
     GameObject::Instantiate(HeaderMenuListener::kPath, &root.transform());
     self->ccf = root.AddComponent<CoinCollectFx>();
+}
+
+void BallSelectionMenu::LateUpdate() {
+    ShopScreens::FitBelowHeader(panel_, kPanelSize);
 }
 
 void BallSelectionMenu::Start() {

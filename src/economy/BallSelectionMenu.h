@@ -17,10 +17,10 @@ class UiText;
 
 class BallSelectionMenu : public Component {
 public:
-    std::vector<UiRect*> highlight;  // one marker per ball (its cell), index = ball number
-    UiRect* selected = nullptr;      // the frame around the chosen ball
-    UiImage* ball = nullptr;         // the preview
-    UiText* ballName = nullptr;      // under the preview
+    std::vector<UiRect*> highlight;    // one marker per ball (its cell), index = ball number
+    UiRect* selected = nullptr;        // the frame around the chosen ball
+    UiImage* ball = nullptr;           // the preview
+    UiText* ballName = nullptr;        // under the preview
     GameObject* PlayButton = nullptr;  // straight into the match (match set-up only)
     CoinCollectFx* ccf = nullptr;
 
@@ -38,8 +38,10 @@ public:
     void playButtonClicked();
 
     void Start() override;
+    void LateUpdate() override;
 
 private:
+    UiRect* panel_ = nullptr;
     void Show(int Number);
 };
 

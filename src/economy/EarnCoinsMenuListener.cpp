@@ -24,20 +24,18 @@ void EarnCoinsMenuListener::Build(GameObject& root) {
     UiRect* offer = UiRect::Create("Offer", panel);
     offer->Place({0.5f, 1.0f}, {0.0f, -124.0f}, {520.0f, 90.0f});
     ShopScreens::Coin(offer, {-200.0f, 0.0f}, 72.0f);
-    UiText* text = MatchScreens::Label(offer, "Text",
-                                       "Watch a short video and earn +" +
-                                           std::to_string(kVideoCoins) + " coins.",
-                                       26.0f, {0.0f, 0.0f}, {380.0f, 90.0f});
-    text->gameObject()->GetComponent<UiRect>()->Place({0.5f, 0.5f}, {50.0f, 0.0f},
-                                                      {380.0f, 90.0f});
+    UiText* text = MatchScreens::Label(
+        offer, "Text", "Watch a short video and earn +" + std::to_string(kVideoCoins) + " coins.",
+        26.0f, {0.0f, 0.0f}, {380.0f, 90.0f});
+    text->gameObject()->GetComponent<UiRect>()->Place({0.5f, 0.5f}, {50.0f, 0.0f}, {380.0f, 90.0f});
     text->wrap = true;
 
     MatchScreens::Button(panel, "WatchVideo", "button_purple", "WATCH VIDEO", {0.0f, 110.0f},
                          [self] { self->ShowRewardVideo(); }, {300.0f, 68.0f})
         ->defaultFocus = true;
-    MatchScreens::Button(panel, "Back", "button_grey", "BACK", {0.0f, 30.0f},
-                         [self] { self->backButtonClicked(); })
-        ->cancelButton = true;
+    MatchScreens::Button(panel, "Back", "button_grey", "BACK", {0.0f, 30.0f}, [self] {
+        self->backButtonClicked();
+    })->cancelButton = true;
     GameObject::Instantiate(HeaderMenuListener::kPath, &root.transform());
 }
 

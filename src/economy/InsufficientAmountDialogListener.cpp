@@ -20,11 +20,11 @@
 namespace tl {
 namespace {
 
-constexpr glm::vec2 kDialogSize{680.0f, 380.0f};
+constexpr glm::vec2 kDialogSize{700.0f, 380.0f};
 constexpr float kButtonsY = 30.0f;
-constexpr glm::vec2 kButtonSize{200.0f, 60.0f};
-constexpr float kButtonStep = 215.0f;  // three buttons along the bottom
-constexpr float kPairStep = 130.0f;    // two
+constexpr glm::vec2 kButtonSize{212.0f, 60.0f};
+constexpr float kButtonStep = 222.0f;  // three buttons along the bottom
+constexpr float kPairStep = 136.0f;    // two
 constexpr float kCoinSize = 44.0f;
 
 }  // namespace
@@ -54,8 +54,8 @@ void InsufficientAmountDialogListener::Build(GameObject& root) {
     UiRect* amount = UiRect::Create("Needed", panel);
     amount->Place({0.5f, 1.0f}, {0.0f, -196.0f}, {420.0f, 52.0f});
     ShopScreens::Coin(amount, {-150.0f, 0.0f}, kCoinSize);
-    self->neededCoin_ = amount->gameObject()->transform().GetChild(0)->gameObject()
-                            ->GetComponent<UiRect>();
+    self->neededCoin_ =
+        amount->gameObject()->transform().GetChild(0)->gameObject()->GetComponent<UiRect>();
     self->neededCoinsLabel =
         MatchScreens::Label(amount, "NeededCoins", "", 30.0f, {0.0f, 0.0f}, {340.0f, 52.0f});
     self->neededCoinsLabel->gameObject()->GetComponent<UiRect>()->Place(
@@ -66,17 +66,18 @@ void InsufficientAmountDialogListener::Build(GameObject& root) {
 
     // Three places along the bottom; Awake closes the gap when there is no unlock.
     self->watchVideoButton_ =
-        MatchScreens::Button(panel, "WatchVideo", "button_purple", "WATCH VIDEO",
-                             {-kButtonStep, kButtonsY}, [self] { self->WatchVideoAdsClicked(); },
-                             kButtonSize)
+        MatchScreens::Button(
+            panel, "WatchVideo", "button_purple", "WATCH VIDEO", {-kButtonStep, kButtonsY},
+            [self] { self->WatchVideoAdsClicked(); }, kButtonSize)
             ->gameObject()
             ->GetComponent<UiRect>();
-    self->unlockButton = MatchScreens::Button(panel, "Unlock", "button_orange", "UNLOCK",
-                                              {0.0f, kButtonsY},
-                                              [self] { self->unlockButtonClicked(); }, kButtonSize)
+    self->unlockButton = MatchScreens::Button(
+                             panel, "Unlock", "button_orange", "UNLOCK", {0.0f, kButtonsY},
+                             [self] { self->unlockButtonClicked(); }, kButtonSize)
                              ->gameObject();
-    UiButton* ok = MatchScreens::Button(panel, "OK", "button_green", "OK", {kButtonStep, kButtonsY},
-                                        [self] { self->okButtonClicked(); }, kButtonSize);
+    UiButton* ok = MatchScreens::Button(
+        panel, "OK", "button_green", "OK", {kButtonStep, kButtonsY},
+        [self] { self->okButtonClicked(); }, kButtonSize);
     ok->defaultFocus = true;
     self->okButton_ = ok->gameObject()->GetComponent<UiRect>();
     UiButton* close =
@@ -134,8 +135,8 @@ void InsufficientAmountDialogListener::WatchVideoAdsClicked() {
 void InsufficientAmountDialogListener::unlockButtonClicked() {
     if (!worldMapUnlock) return;  // nothing of the map's to sell
     const int price = GameConstants::neededCoins;
-    const std::string level = GameConstants::regionLevelKey(
-        GameConstants::selectedContinent, GameConstants::lastCountryUnlocked + 1);
+    const std::string level = GameConstants::regionLevelKey(GameConstants::selectedContinent,
+                                                            GameConstants::lastCountryUnlocked + 1);
     if (price <= 0) {  // the map set no price: nothing is sold
         Log::Warning("insufficient coins: no price for the next level");
         Close();

@@ -25,10 +25,10 @@ public:
     static constexpr int kCreatedPrice = 20;
     static constexpr int kActivePrice = 40;
 
-    GameObject* locker = nullptr;               // the overlay: this component's own object
-    int price = kCreatedPrice;                  // 40 once active; set again by every press
-    std::string subject{"kit_"};                // key prefix of the unlock flag
-    int uniformNumber = 0;                      // the last item pressed
+    GameObject* locker = nullptr;  // the overlay: this component's own object
+    int price = kCreatedPrice;     // 40 once active; set again by every press
+    std::string subject{"kit_"};   // key prefix of the unlock flag
+    int uniformNumber = 0;         // the last item pressed
 
     // The kit price of kit `n` (2..12); 0 for a kit outside that range.
     static int KitPrice(int n);

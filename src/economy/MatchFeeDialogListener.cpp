@@ -19,7 +19,8 @@ const glm::vec4 kGold(1.0f, 0.84f, 0.3f, 1.0f);
 UiText* Row(UiRect* panel, const char* name, const char* caption, float y) {
     UiRect* row = UiRect::Create(name, panel);
     row->Place({0.5f, 1.0f}, {0.0f, y}, {520.0f, 50.0f});
-    UiText* what = MatchScreens::Label(row, "Caption", caption, 24.0f, {0.0f, 0.0f}, {280.0f, 50.0f});
+    UiText* what =
+        MatchScreens::Label(row, "Caption", caption, 24.0f, {0.0f, 0.0f}, {280.0f, 50.0f});
     what->gameObject()->GetComponent<UiRect>()->Place({0.0f, 0.5f}, {0.0f, 0.0f}, {280.0f, 50.0f});
     what->alignment = UiTextAnchor::MIDDLE_LEFT;
     what->color = kSoft;
@@ -43,9 +44,9 @@ void MatchFeeDialogListener::Build(GameObject& root) {
     self->descriptionLabel = Row(panel, "Fee", "Entry fee", -128.0f);
     self->winningPrize = Row(panel, "Prize", "Winner's prize", -186.0f);
     self->rewardLabel = Row(panel, "Reward", "Match wins pay", -244.0f);
-    MatchScreens::Button(panel, "OK", "button_green", "OK", {0.0f, 30.0f},
-                         [self] { self->okButtonClicked(); })
-        ->defaultFocus = true;
+    MatchScreens::Button(panel, "OK", "button_green", "OK", {0.0f, 30.0f}, [self] {
+        self->okButtonClicked();
+    })->defaultFocus = true;
     UiButton* close =
         MatchScreens::IconButton(panel, "Close", "round_red", "icon_close", {1.0f, 1.0f},
                                  {-12.0f, -12.0f}, 56.0f, [self] { self->closeButtonClicked(); });

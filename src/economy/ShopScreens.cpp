@@ -1,6 +1,7 @@
 // ShopScreens: registration and shared layout of the coin screens.
 #include "economy/ShopScreens.h"
 
+#include <algorithm>
 #include <string>
 
 #include "economy/BallSelectionMenu.h"
@@ -18,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/ObjectTemplate.h"
 #include "platform/Resources.h"
+#include "platform/Transform.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
@@ -50,6 +52,19 @@ UiRect* ShopScreens::MenuFrame(GameObject& root, glm::vec2 size, float offsetY) 
         }
     }
     return panel;
+}
+
+void ShopScreens::FitBelowHeader(UiRect* panel, glm::vec2 size) {
+    constexpr float kHeaderHeight = 76.0f;  // the coins header's bar
+    constexpr glm::vec2 kMargin{24.0f, 12.0f};
+    const auto* canvas = panel ? panel->transform().parent() : nullptr;
+    const UiRect* area = canvas ? canvas->gameObject()->GetComponent<UiRect>() : nullptr;
+    if (!area || !area->hasLayout()) return;
+    const glm::vec2 room = area->size() - glm::vec2(0.0f, kHeaderHeight) - 2.0f * kMargin;
+    if (room.x <= 0.0f || room.y <= 0.0f) return;
+    const float scale = std::min({1.0f, room.x / size.x, room.y / size.y});
+    panel->transform().setLocalScale(Vec3(scale, scale, 1.0f));
+    panel->anchoredPosition.y = -kHeaderHeight * 0.5f;
 }
 
 UiRect* ShopScreens::DialogFrame(GameObject& root, glm::vec2 size) {

@@ -27,6 +27,11 @@ public:
     // A menu screen over the stadium: the backdrop stays in view behind a light veil, the
     // dark panel of `size` sits `offsetY` below the middle (room for the coins header).
     static UiRect* MenuFrame(GameObject& root, glm::vec2 size, float offsetY = 0.0f);
+    // Keeps a screen's panel of `size` whole on a window of any shape: centred in the room
+    // below the coins header and scaled down where the canvas is narrower or lower than
+    // the panel (a 4:3 or a very wide window). Call every frame; the canvas is the panel's
+    // parent.
+    static void FitBelowHeader(UiRect* panel, glm::vec2 size);
     // A dialog over whatever screen opened it.
     static UiRect* DialogFrame(GameObject& root, glm::vec2 size);
     // A bold title centred `y` below the panel's top.

@@ -73,8 +73,8 @@ LockBody* AddLock(UiRect* cell, int n) {
     badge->Place({0.5f, 0.0f}, {0.0f, 8.0f}, {104.0f, 34.0f});
     MatchScreens::Image(badge, "panel_header", 16.0f)->raycastTarget = false;
     ShopScreens::Coin(badge, {-30.0f, 0.0f}, 26.0f);
-    UiText* price = Text(badge, "Price", std::to_string(LockBody::KitPrice(n)), 22.0f,
-                         {0.5f, 0.5f}, {14.0f, 0.0f}, {60.0f, 30.0f});
+    UiText* price = Text(badge, "Price", std::to_string(LockBody::KitPrice(n)), 22.0f, {0.5f, 0.5f},
+                         {14.0f, 0.0f}, {60.0f, 30.0f});
     price->fontStyle = FontStyle::BOLD;
     price->color = kGold;
 
@@ -87,18 +87,18 @@ void BuildPurchasePanel(UiRect* grid, UniformSelectionMenu* self) {
     UiRect* panel = UiRect::Create("UnlockKitWithCoinsOrVideo", grid);
     panel->Place({0.5f, 0.5f}, {0.0f, 0.0f}, kPurchasePanelSize);
     MatchScreens::Image(panel, "panel_header", 28.0f);
-    self->panelTitle = Text(panel, "Title", "", 26.0f, {0.5f, 1.0f}, {0.0f, -12.0f},
-                            {200.0f, 32.0f});
+    self->panelTitle =
+        Text(panel, "Title", "", 26.0f, {0.5f, 1.0f}, {0.0f, -12.0f}, {200.0f, 32.0f});
     self->panelTitle->fontStyle = FontStyle::BOLD;
     UiRect* price = UiRect::Create("PriceRow", panel);
     price->Place({0.5f, 1.0f}, {0.0f, -46.0f}, {200.0f, 36.0f});
     ShopScreens::Coin(price, {-70.0f, 0.0f}, 30.0f);
-    self->panelPrice = Text(price, "Price", "", 26.0f, {0.5f, 0.5f}, {16.0f, 0.0f},
-                            {150.0f, 34.0f});
+    self->panelPrice =
+        Text(price, "Price", "", 26.0f, {0.5f, 0.5f}, {16.0f, 0.0f}, {150.0f, 34.0f});
     self->panelPrice->fontStyle = FontStyle::BOLD;
     self->panelPrice->color = kGold;
-    self->panelBalance = Text(panel, "Balance", "", 18.0f, {0.5f, 1.0f}, {0.0f, -84.0f},
-                              {230.0f, 24.0f});
+    self->panelBalance =
+        Text(panel, "Balance", "", 18.0f, {0.5f, 1.0f}, {0.0f, -84.0f}, {230.0f, 24.0f});
     self->panelBalance->color = kSoft;
     MatchScreens::Button(panel, "GetCoins", "button_orange", "GET COINS", {0.0f, 14.0f},
                          [self] { self->getCoinsButtonClicked(); }, {190.0f, 52.0f});
@@ -113,24 +113,24 @@ void BuildPurchasePanel(UiRect* grid, UniformSelectionMenu* self) {
 void UniformSelectionMenu::Build(GameObject& root) {
     UiRect* panel = ShopScreens::MenuFrame(root, kPanelSize, kPanelOffsetY);
     auto* self = root.AddComponent<UniformSelectionMenu>();
+    self->panel_ = panel;
     ShopScreens::Title(panel, "CHOOSE YOUR KIT", 40.0f, -20.0f);
 
     // ---- the preview card ----
     UiRect* card = UiRect::Create("Preview", panel);
     card->Place({0.0f, 0.5f}, {40.0f, kGridCentre.y}, {330.0f, 400.0f});
     MatchScreens::Image(card, "panel_light", 28.0f)->color = kCard;
-    self->SelectedTeamFlag = MatchEndFlow::Flag(card, "SelectedTeamFlag", {-96.0f, -16.0f},
-                                                {72.0f, 48.0f});
-    self->teamName = Text(card, "TeamName", "", 24.0f, {0.5f, 1.0f}, {40.0f, -18.0f},
-                          {190.0f, 44.0f});
+    self->SelectedTeamFlag =
+        MatchEndFlow::Flag(card, "SelectedTeamFlag", {-96.0f, -16.0f}, {72.0f, 48.0f});
+    self->teamName =
+        Text(card, "TeamName", "", 24.0f, {0.5f, 1.0f}, {40.0f, -18.0f}, {190.0f, 44.0f});
     self->teamName->fontStyle = FontStyle::BOLD;
     self->teamName->alignment = UiTextAnchor::MIDDLE_LEFT;
     self->playerMat = Picture(card, "Kit", {0.5f, 1.0f}, {0.0f, -76.0f}, {230.0f, 230.0f});
-    self->kitName = Text(card, "KitName", "", 30.0f, {0.5f, 0.0f}, {0.0f, 52.0f},
-                         {280.0f, 38.0f});
+    self->kitName = Text(card, "KitName", "", 30.0f, {0.5f, 0.0f}, {0.0f, 52.0f}, {280.0f, 38.0f});
     self->kitName->fontStyle = FontStyle::BOLD;
-    self->kitState = Text(card, "KitState", "", 20.0f, {0.5f, 0.0f}, {0.0f, 22.0f},
-                          {290.0f, 28.0f});
+    self->kitState =
+        Text(card, "KitState", "", 20.0f, {0.5f, 0.0f}, {0.0f, 22.0f}, {290.0f, 28.0f});
     self->kitState->color = kSoft;
 
     // ---- the kits ----
@@ -147,8 +147,8 @@ void UniformSelectionMenu::Build(GameObject& root) {
         MatchScreens::Image(cell, "panel_light", 24.0f)->color = kCard;
         UiImage* swatch = Picture(cell, "Swatch", {0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f});
         swatch->SetSprite(InstantiateMenuManager::KitPicture(n));
-        UiText* number = Text(cell, "Number", std::to_string(n), 20.0f, {0.0f, 1.0f},
-                              {8.0f, -4.0f}, {36.0f, 26.0f});
+        UiText* number = Text(cell, "Number", std::to_string(n), 20.0f, {0.0f, 1.0f}, {8.0f, -4.0f},
+                              {36.0f, 26.0f});
         number->fontStyle = FontStyle::BOLD;
         number->alignment = UiTextAnchor::UPPER_LEFT;
         auto* button = cell->gameObject()->AddComponent<UiButton>();
@@ -170,12 +170,14 @@ void UniformSelectionMenu::Build(GameObject& root) {
                                           [self] { self->backuttonClicked(); });
     back->cancelButton = true;
     self->backButton = back;
-    self->NextButton = MatchScreens::Button(panel, "Next", "button_blue", "NEXT: BALL",
-                                            {230.0f, 24.0f}, [self] { self->ballsButtonClicked(); })
-                           ->gameObject();
-    self->PlayButton = MatchScreens::Button(panel, "Play", "button_green", "PLAY",
-                                            {470.0f, 24.0f}, [self] { self->NextbuttonClicked(); })
-                           ->gameObject();
+    self->NextButton =
+        MatchScreens::Button(panel, "Next", "button_blue", "NEXT: BALL", {230.0f, 24.0f}, [self] {
+            self->ballsButtonClicked();
+        })->gameObject();
+    self->PlayButton =
+        MatchScreens::Button(panel, "Play", "button_green", "PLAY", {470.0f, 24.0f}, [self] {
+            self->NextbuttonClicked();
+        })->gameObject();
 
     GameObject* header = GameObject::Instantiate(HeaderMenuListener::kPath, &root.transform());
     // The price flies from the wallet to the kit just bought.
@@ -190,6 +192,10 @@ void UniformSelectionMenu::Build(GameObject& root) {
 
 void UniformSelectionMenu::Awake() {
     instance = this;
+}
+
+void UniformSelectionMenu::LateUpdate() {
+    ShopScreens::FitBelowHeader(panel_, kPanelSize);
 }
 
 void UniformSelectionMenu::Start() {
@@ -209,7 +215,9 @@ void UniformSelectionMenu::Start() {
     if (setUp && NextButton) {
         NextButton->GetComponent<UiButton>()->defaultFocus = true;
     } else if (kit >= 1 && kit <= static_cast<int>(highlight.size())) {
-        highlight[static_cast<size_t>(kit - 1)]->gameObject()->GetComponent<UiButton>()
+        highlight[static_cast<size_t>(kit - 1)]
+            ->gameObject()
+            ->GetComponent<UiButton>()
             ->defaultFocus = true;
     }
 }
@@ -265,8 +273,7 @@ void UniformSelectionMenu::MoveFrameTo(int Number) {
 }
 
 void UniformSelectionMenu::ShowPurchasePanel(int Number, LockBody* lock) {
-    if (!UnlockKitWithCoinsOrVideo || Number < 1 ||
-        Number > static_cast<int>(highlight.size())) {
+    if (!UnlockKitWithCoinsOrVideo || Number < 1 || Number > static_cast<int>(highlight.size())) {
         return;
     }
     panelLock_ = lock;
@@ -316,8 +323,8 @@ void UniformSelectionMenu::playVfx() {
 }
 
 void UniformSelectionMenu::backuttonClicked() {
-    GameObject* next = GameConstants::TeamMenu ? TL_OPEN_SCREEN(PlayerLineUpMenu3d)
-                                               : TL_OPEN_SCREEN(welcomeMenu);
+    GameObject* next =
+        GameConstants::TeamMenu ? TL_OPEN_SCREEN(PlayerLineUpMenu3d) : TL_OPEN_SCREEN(welcomeMenu);
     if (next) GameObject::Destroy(gameObject());
 }
 

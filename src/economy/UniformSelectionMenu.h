@@ -23,15 +23,15 @@ class UniformSelectionMenu : public Component {
 public:
     static inline UniformSelectionMenu* instance = nullptr;  // the open kit screen
 
-    UiImage* playerMat = nullptr;              // the preview: the kit the footballer wears
-    std::vector<UiRect*> highlight;            // one marker per kit (its cell), index kit - 1
-    UiRect* selected = nullptr;                // the frame around the worn kit
-    UiImage* SelectedTeamFlag = nullptr;       // the user's flag
+    UiImage* playerMat = nullptr;         // the preview: the kit the footballer wears
+    std::vector<UiRect*> highlight;       // one marker per kit (its cell), index kit - 1
+    UiRect* selected = nullptr;           // the frame around the worn kit
+    UiImage* SelectedTeamFlag = nullptr;  // the user's flag
     GameObject* UnlockKitWithCoinsOrVideo = nullptr;  // the purchase panel of a locked kit
-    GameObject* NextButton = nullptr;          // on to the ball screen (match set-up only)
-    GameObject* PlayButton = nullptr;          // straight into the match (match set-up only)
-    CoinCollectFx* ccf = nullptr;              // coins fly to a kit that was just bought
-    std::vector<LockBody*> locks;              // each kit's lock, index kit - 1
+    GameObject* NextButton = nullptr;                 // on to the ball screen (match set-up only)
+    GameObject* PlayButton = nullptr;                 // straight into the match (match set-up only)
+    CoinCollectFx* ccf = nullptr;                     // coins fly to a kit that was just bought
+    std::vector<LockBody*> locks;                     // each kit's lock, index kit - 1
 
     UiButton* backButton = nullptr;        // Escape presses it, or the panel's close
     UiButton* closePanelButton = nullptr;  // while the purchase panel shows
@@ -67,9 +67,11 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
+    UiRect* panel_ = nullptr;
     void MoveFrameTo(int Number);
     void ShowPreview(int Number);
     void SetPanelTakesEscape(bool panel);

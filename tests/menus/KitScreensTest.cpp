@@ -12,11 +12,12 @@
 #include "economy/BallSelectionMenu.h"
 #include "economy/InsufficientAmountDialogListener.h"
 #include "economy/LockBody.h"
+#include "economy/ShopScreens.h"
 #include "economy/UniformSelectionMenu.h"
 #include "match/Ball.h"
-#include "menus/HeaderMenuListener.h"
 #include "match/CoreGame.h"
 #include "match/FootballMatchScene.h"
+#include "menus/HeaderMenuListener.h"
 #include "platform/AnimationSystem.h"
 #include "platform/InputService.h"
 #include "platform/MeshRenderer.h"
@@ -30,14 +31,6 @@ namespace {
 
 using GC = GameConstants;
 using GameMode = GameModeManager::GameMode;
-
-GameObject* Child(GameObject* root, std::string_view name) {
-    if (!root) return nullptr;
-    for (UiRect* r : root->GetComponentsInChildren<UiRect>(true)) {
-        if (r->gameObject()->name() == name) return r->gameObject();
-    }
-    return nullptr;
-}
 
 // Two rects centred on the same point of the screen (to a fraction of a pixel).
 void ExpectSameCentre(const UiRect* a, const UiRect* b) {
@@ -103,9 +96,8 @@ TEST_F(KitScreens, KitPricesAndLocksOnAFreshStore) {
         int kit;
         int price;  // 0: free, no lock
     };
-    const std::vector<Case> cases = {{1, 0},   {2, 40},  {3, 50},   {4, 60},   {5, 80},
-                                     {6, 90},  {7, 100}, {8, 120},  {9, 130},  {10, 150},
-                                     {11, 180}, {12, 200}};
+    const std::vector<Case> cases = {{1, 0},   {2, 40},  {3, 50},  {4, 60},   {5, 80},   {6, 90},
+                                     {7, 100}, {8, 120}, {9, 130}, {10, 150}, {11, 180}, {12, 200}};
     GameObject* screen = OpenKits();
     for (const Case& c : cases) {
         SCOPED_TRACE("kit " + std::to_string(c.kit));
@@ -221,7 +213,8 @@ TEST_F(KitScreens, AnItemLockWithNoKitScreenCosts50WhateverItsNumber) {
     canvas->sortingOrder = 40;  // under the dialogs
     std::vector<LockBody*> items;
     for (int n : {2, 7, 12}) {
-        UiRect* rect = UiRect::Create(std::to_string(n), canvas->gameObject()->GetComponent<UiRect>());
+        UiRect* rect =
+            UiRect::Create(std::to_string(n), canvas->gameObject()->GetComponent<UiRect>());
         auto* lock = rect->gameObject()->AddComponent<LockBody>();
         lock->subject = "item_";
         items.push_back(lock);
@@ -259,7 +252,8 @@ TEST_F(KitScreens, AStoredKitOrBallOutOfRangeFallsBackToTheDefault) {
         SCOPED_TRACE("Kit " + std::to_string(stored));
         Prefs::SetInt(GC::kKitKey, stored);
         EXPECT_EQ(GC::getUniform(), GC::kDefaultKit);
-        EXPECT_EQ(InstantiateMenuManager::KitPicture(stored), InstantiateMenuManager::KitPicture(1));
+        EXPECT_EQ(InstantiateMenuManager::KitPicture(stored),
+                  InstantiateMenuManager::KitPicture(1));
         GameObject* screen = OpenKits();
         EXPECT_EQ(kits->playerMat->sprite, InstantiateMenuManager::KitPicture(1));
         t.Frames(1);
@@ -284,7 +278,8 @@ TEST_F(KitScreens, KitPicturesAreReadByKitNumber) {
     InstantiateMenuManager* catalogue = InstantiateMenuManager::Ensure();
     ASSERT_EQ(catalogue->kits.size(), static_cast<size_t>(Kits::kCount));
     for (int n = 1; n <= Kits::kCount; ++n) {
-        EXPECT_EQ(InstantiateMenuManager::KitPicture(n), catalogue->kits[static_cast<size_t>(n - 1)])
+        EXPECT_EQ(InstantiateMenuManager::KitPicture(n),
+                  catalogue->kits[static_cast<size_t>(n - 1)])
             << n;
     }
     for (int n = 0; n < Balls::kCount; ++n) {
@@ -334,8 +329,8 @@ TEST_F(KitScreens, TheKitScreenLeadsOnInTheSetUpAndBackWhereItCameFrom) {
 }
 
 TEST_F(KitScreens, TheBallScreenLeadsToTheStadiumAndBackToTheKits) {
-    for (const auto& [button, opens] : {std::pair{"Next", "StadiumSelectionMenu"},
-                                        std::pair{"Back", "uniformSelection"}}) {
+    for (const auto& [button, opens] :
+         {std::pair{"Next", "StadiumSelectionMenu"}, std::pair{"Back", "uniformSelection"}}) {
         SCOPED_TRACE(button);
         OpenBalls();
         Press("ballSelectionMenu", button);
@@ -366,6 +361,69 @@ TEST_F(KitScreens, PlayStartsTheSceneOfTheMode) {
         Press(c.screen, "Play");
         EXPECT_EQ(SceneManager::GetActiveSceneName(), c.scene);
         EXPECT_EQ(GameObject::Find(c.screen), nullptr);  // gone with the menu scene
+    }
+}
+
+// ---- any window --------------------------------------------------------------------------
+
+bool Inside(const UiBounds& inner, const UiBounds& outer) {
+    constexpr float kSlack = 0.5f;
+    return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+           inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+}
+
+TEST_F(KitScreens, BothScreensStayWholeOnWindowsOfEveryShape) {
+    for (glm::vec2 window : {glm::vec2(1280, 720), glm::vec2(1024, 768), glm::vec2(800, 600),
+                             glm::vec2(1280, 800), glm::vec2(2560, 1080), glm::vec2(1920, 1080)}) {
+        for (const char* field : {"uniformSelection", "ballSelectionMenu"}) {
+            SCOPED_TRACE(std::string(field) + " at " + std::to_string(int(window.x)) + "x" +
+                         std::to_string(int(window.y)));
+            ui.SetScreenSize(window);
+            GameObject* screen = OpenScreen(field, 0, true);
+            ASSERT_NE(screen, nullptr);
+            if (kits = screen->GetComponent<UniformSelectionMenu>(); kits) {
+                kits->kitButtonClicked(12);  // the purchase panel over the last kit
+                ASSERT_TRUE(PanelShows());
+            }
+            t.Frames(2);
+            const UiBounds whole{{0.0f, 0.0f}, window};
+            const UiBounds panel = Child(screen, "Panel")->GetComponent<UiRect>()->ScreenBounds();
+            const UiBounds bar = Child(screen, "Bar")->GetComponent<UiRect>()->ScreenBounds();
+            EXPECT_TRUE(Inside(panel, whole));
+            EXPECT_GE(panel.min.y, bar.max.y - 0.5f) << "under the header";  // y down
+            for (UiButton* b : screen->GetComponentsInChildren<UiButton>()) {
+                const UiBounds at = b->gameObject()->GetComponent<UiRect>()->ScreenBounds();
+                EXPECT_TRUE(Inside(at, whole)) << b->gameObject()->name();
+            }
+            GameObject::Destroy(screen);
+            t.Frames(1);
+        }
+    }
+}
+
+TEST_F(KitScreens, EveryCaptionFitsItsButton) {
+    GameObject* kitScreen = OpenKits(0, true);
+    kits->kitButtonClicked(5);
+    t.Frames(1);
+    std::vector<GameObject*> screens = {kitScreen};
+    screens.push_back(
+        GameObject::Instantiate(*InstantiateMenuManager::Template("ballSelectionMenu")));
+    GC::neededCoins = 180;
+    InsufficientAmountDialogListener::openedFromWorldMap = true;  // all three buttons
+    screens.push_back(InsufficientAmountDialogListener::Open("InSufficient Coins"));
+    screens.push_back(GameObject::Instantiate(ShopScreens::kEntryFeeDialog));
+    screens.push_back(GameObject::Instantiate("Menus/EarnCoinsMenu"));
+    t.Frames(2);
+    for (GameObject* screen : screens) {
+        ASSERT_NE(screen, nullptr);
+        for (UiButton* b : screen->GetComponentsInChildren<UiButton>()) {
+            const float room = b->gameObject()->GetComponent<UiRect>()->size().x;
+            for (UiText* text : b->gameObject()->GetComponentsInChildren<UiText>()) {
+                EXPECT_LE(text->PreferredWidth() * text->EffectiveFontSize() / text->fontSize,
+                          room - 16.0f)
+                    << screen->name() << " / " << b->gameObject()->name() << ": " << text->text;
+            }
+        }
     }
 }
 
@@ -415,7 +473,7 @@ protected:
     KitScreensToTheMatch() {
         t.runtime().AddService(&world);
         t.runtime().AddService(&animation);
-        RegisterFootballMatchScene();  // the real match in place of the fixture's marker
+        RegisterFootballMatchScene();             // the real match in place of the fixture's marker
         Prefs::SetInt(GC::kMatchesPlayedKey, 1);  // a returning player: no tutorial
         GC::loadAllPlayerGymValues();             // as the game does once at start-up
     }

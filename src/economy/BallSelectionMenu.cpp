@@ -24,25 +24,13 @@
 namespace tl {
 namespace {
 
-constexpr glm::vec2 kPanelSize{1200.0f, 590.0f};
-constexpr float kPanelOffsetY = -36.0f;  // below the coins header
 constexpr int kColumns = 3;
 constexpr glm::vec2 kCellSize{216.0f, 176.0f};
 constexpr glm::vec2 kCellStep{232.0f, 190.0f};
 constexpr glm::vec2 kGridCentre{185.0f, -6.0f};  // from the panel's centre
 
-const glm::vec4 kGold(1.0f, 0.84f, 0.3f, 1.0f);
-const glm::vec4 kSoft(0.78f, 0.84f, 0.92f, 1.0f);
-const glm::vec4 kCard(0.55f, 0.65f, 0.85f, 0.18f);
-
-UiImage* Picture(UiRect* parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-    UiRect* rect = UiRect::Create(name, parent);
-    rect->Place(anchor, at, size);
-    auto* image = rect->gameObject()->AddComponent<UiImage>();
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
+constexpr glm::vec4 kGold = ShopScreens::kGold;
+constexpr glm::vec4 kSoft = ShopScreens::kSoft;
 
 UiText* Caption(UiRect* parent, const char* name, const std::string& text, float size, glm::vec2 at,
                 glm::vec2 box) {
@@ -56,15 +44,15 @@ UiText* Caption(UiRect* parent, const char* name, const std::string& text, float
 }  // namespace
 
 void BallSelectionMenu::Build(GameObject& root) {
-    UiRect* panel = ShopScreens::MenuFrame(root, kPanelSize, kPanelOffsetY);
+    UiRect* panel = ShopScreens::ChoiceFrame(root);
     auto* self = root.AddComponent<BallSelectionMenu>();
     self->panel_ = panel;
     ShopScreens::Title(panel, "CHOOSE YOUR BALL", 40.0f, -20.0f);
 
     UiRect* card = UiRect::Create("Preview", panel);
     card->Place({0.0f, 0.5f}, {40.0f, kGridCentre.y}, {330.0f, 400.0f});
-    MatchScreens::Image(card, "panel_light", 28.0f)->color = kCard;
-    self->ball = Picture(card, "Ball", {0.5f, 1.0f}, {0.0f, -40.0f}, {240.0f, 240.0f});
+    ShopScreens::Card(card, 28.0f);
+    self->ball = ShopScreens::Picture(card, "Ball", {0.5f, 1.0f}, {0.0f, -40.0f}, {240.0f, 240.0f});
     self->ballName = Caption(card, "BallName", "", 32.0f, {0.0f, 60.0f}, {280.0f, 42.0f});
     self->ballName->fontStyle = FontStyle::BOLD;
     Caption(card, "Hint", "The ball of your next match", 20.0f, {0.0f, 26.0f}, {290.0f, 28.0f})
@@ -81,20 +69,15 @@ void BallSelectionMenu::Build(GameObject& root) {
                     {(column - (kColumns - 1) * 0.5f) * kCellStep.x,
                      ((rows - 1) * 0.5f - row) * kCellStep.y},
                     kCellSize);
-        MatchScreens::Image(cell, "panel_light", 24.0f)->color = kCard;
-        Picture(cell, "Picture", {0.5f, 1.0f}, {0.0f, -12.0f}, {112.0f, 112.0f})
+        ShopScreens::Card(cell, 24.0f);
+        ShopScreens::Picture(cell, "Picture", {0.5f, 1.0f}, {0.0f, -12.0f}, {112.0f, 112.0f})
             ->SetSprite(InstantiateMenuManager::BallPicture(n));
         Caption(cell, "Name", std::string(Balls::Name(n)), 22.0f, {0.0f, 10.0f}, {190.0f, 30.0f});
         cell->gameObject()->AddComponent<UiButton>()->onClick.AddListener(
             [self, n] { self->setBall(n); });
         self->highlight.push_back(cell);
     }
-    UiRect* frame = UiRect::Create("Selected", grid);
-    frame->Place({0.5f, 0.5f}, {0.0f, 0.0f}, kCellSize + glm::vec2(10.0f));
-    UiImage* frameImage = MatchScreens::Image(frame, "bar_frame", 14.0f);
-    frameImage->color = kGold;
-    frameImage->raycastTarget = false;
-    self->selected = frame;
+    self->selected = ShopScreens::SelectionFrame(grid, kCellSize);
 
     MatchScreens::Button(panel, "Back", "button_grey", "BACK", {-470.0f, 24.0f}, [self] {
         self->backuttonClicked();
@@ -112,7 +95,7 @@ void BallSelectionMenu::Build(GameObject& root) {
 }
 
 void BallSelectionMenu::LateUpdate() {
-    ShopScreens::FitBelowHeader(panel_, kPanelSize);
+    ShopScreens::FitBelowHeader(panel_, ShopScreens::kChoicePanelSize);
 }
 
 void BallSelectionMenu::Start() {

@@ -19,7 +19,7 @@ namespace tl {
 void EarnCoinsMenuListener::Build(GameObject& root) {
     UiRect* panel = ShopScreens::MenuFrame(root, {640.0f, 440.0f}, -30.0f);
     auto* self = root.AddComponent<EarnCoinsMenuListener>();
-    ShopScreens::Title(panel, "EARN COINS", 44.0f, -56.0f)->color = {1.0f, 0.84f, 0.3f, 1.0f};
+    ShopScreens::Title(panel, "EARN COINS", 44.0f, -56.0f)->color = ShopScreens::kGold;
 
     UiRect* offer = UiRect::Create("Offer", panel);
     offer->Place({0.5f, 1.0f}, {0.0f, -124.0f}, {520.0f, 90.0f});

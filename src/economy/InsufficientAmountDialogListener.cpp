@@ -43,7 +43,7 @@ void InsufficientAmountDialogListener::Build(GameObject& root) {
     UiRect* panel = ShopScreens::DialogFrame(root, kDialogSize);
     auto* self = root.AddComponent<InsufficientAmountDialogListener>();
 
-    ShopScreens::Title(panel, "NOT ENOUGH COINS", 40.0f, -56.0f)->color = {1.0f, 0.84f, 0.3f, 1.0f};
+    ShopScreens::Title(panel, "NOT ENOUGH COINS", 40.0f, -56.0f)->color = ShopScreens::kGold;
     self->descriptionLabel =
         MatchScreens::Label(panel, "Description", "", 24.0f, {0.0f, -124.0f}, {600.0f, 64.0f});
     self->descriptionLabel->wrap = true;

@@ -11,9 +11,6 @@
 namespace tl {
 namespace {
 
-const glm::vec4 kSoft(0.78f, 0.84f, 0.92f, 1.0f);
-const glm::vec4 kGold(1.0f, 0.84f, 0.3f, 1.0f);
-
 // One line of the dialog: what the figure is on the left, the coin and the figure on the
 // right. Returns the figure's label.
 UiText* Row(UiRect* panel, const char* name, const char* caption, float y) {
@@ -23,13 +20,13 @@ UiText* Row(UiRect* panel, const char* name, const char* caption, float y) {
         MatchScreens::Label(row, "Caption", caption, 24.0f, {0.0f, 0.0f}, {280.0f, 50.0f});
     what->gameObject()->GetComponent<UiRect>()->Place({0.0f, 0.5f}, {0.0f, 0.0f}, {280.0f, 50.0f});
     what->alignment = UiTextAnchor::MIDDLE_LEFT;
-    what->color = kSoft;
+    what->color = ShopScreens::kSoft;
     ShopScreens::Coin(row, {70.0f, 0.0f}, 40.0f);
     UiText* value = MatchScreens::Label(row, "Value", "", 30.0f, {0.0f, 0.0f}, {160.0f, 50.0f});
     value->gameObject()->GetComponent<UiRect>()->Place({1.0f, 0.5f}, {0.0f, 0.0f}, {160.0f, 50.0f});
     value->alignment = UiTextAnchor::MIDDLE_LEFT;
     value->fontStyle = FontStyle::BOLD;
-    value->color = kGold;
+    value->color = ShopScreens::kGold;
     value->bestFit = true;
     value->minFontSize = 16.0f;
     return value;

@@ -54,6 +54,35 @@ UiRect* ShopScreens::MenuFrame(GameObject& root, glm::vec2 size, float offsetY) 
     return panel;
 }
 
+UiRect* ShopScreens::ChoiceFrame(GameObject& root) {
+    return MenuFrame(root, kChoicePanelSize, -38.0f);  // centred below the header's bar
+}
+
+UiImage* ShopScreens::Card(UiRect* rect, float border) {
+    UiImage* card = MatchScreens::Image(rect, "panel_light", border);
+    card->color = {0.55f, 0.65f, 0.85f, 0.18f};  // a light panel tinted into the dark one
+    return card;
+}
+
+UiImage* ShopScreens::Picture(UiRect* parent, const char* name, glm::vec2 anchor, glm::vec2 at,
+                              glm::vec2 size) {
+    UiRect* rect = UiRect::Create(name, parent);
+    rect->Place(anchor, at, size);
+    auto* image = rect->gameObject()->AddComponent<UiImage>();
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+UiRect* ShopScreens::SelectionFrame(UiRect* grid, glm::vec2 cellSize) {
+    UiRect* frame = UiRect::Create("Selected", grid);
+    frame->Place({0.5f, 0.5f}, {0.0f, 0.0f}, cellSize + glm::vec2(10.0f));
+    UiImage* image = MatchScreens::Image(frame, "bar_frame", 14.0f);
+    image->color = kGold;
+    image->raycastTarget = false;
+    return frame;
+}
+
 void ShopScreens::FitBelowHeader(UiRect* panel, glm::vec2 size) {
     constexpr float kHeaderHeight = 76.0f;  // the coins header's bar
     constexpr glm::vec2 kMargin{24.0f, 12.0f};

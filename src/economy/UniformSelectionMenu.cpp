@@ -28,17 +28,14 @@
 namespace tl {
 namespace {
 
-constexpr glm::vec2 kPanelSize{1200.0f, 590.0f};
-constexpr float kPanelOffsetY = -36.0f;  // below the coins header
 constexpr int kColumns = 4;
 constexpr glm::vec2 kCellSize{168.0f, 122.0f};
 constexpr glm::vec2 kCellStep{180.0f, 132.0f};
 constexpr glm::vec2 kGridCentre{185.0f, -6.0f};  // from the panel's centre
 constexpr glm::vec2 kPurchasePanelSize{260.0f, 178.0f};
 
-const glm::vec4 kGold(1.0f, 0.84f, 0.3f, 1.0f);
-const glm::vec4 kSoft(0.78f, 0.84f, 0.92f, 1.0f);
-const glm::vec4 kCard(0.55f, 0.65f, 0.85f, 0.18f);  // panel_light tinted into the dark panel
+constexpr glm::vec4 kGold = ShopScreens::kGold;
+constexpr glm::vec4 kSoft = ShopScreens::kSoft;
 
 UiText* Text(UiRect* parent, const char* name, const std::string& text, float size,
              glm::vec2 anchor, glm::vec2 at, glm::vec2 box) {
@@ -47,15 +44,6 @@ UiText* Text(UiRect* parent, const char* name, const std::string& text, float si
     label->bestFit = true;
     label->minFontSize = size * 0.6f;
     return label;
-}
-
-UiImage* Picture(UiRect* parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-    UiRect* rect = UiRect::Create(name, parent);
-    rect->Place(anchor, at, size);
-    auto* image = rect->gameObject()->AddComponent<UiImage>();
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
 }
 
 // The lock over kit `n`'s swatch: darkened, a padlock, and the price on a badge.
@@ -111,7 +99,7 @@ void BuildPurchasePanel(UiRect* grid, UniformSelectionMenu* self) {
 }  // namespace
 
 void UniformSelectionMenu::Build(GameObject& root) {
-    UiRect* panel = ShopScreens::MenuFrame(root, kPanelSize, kPanelOffsetY);
+    UiRect* panel = ShopScreens::ChoiceFrame(root);
     auto* self = root.AddComponent<UniformSelectionMenu>();
     self->panel_ = panel;
     ShopScreens::Title(panel, "CHOOSE YOUR KIT", 40.0f, -20.0f);
@@ -119,14 +107,15 @@ void UniformSelectionMenu::Build(GameObject& root) {
     // ---- the preview card ----
     UiRect* card = UiRect::Create("Preview", panel);
     card->Place({0.0f, 0.5f}, {40.0f, kGridCentre.y}, {330.0f, 400.0f});
-    MatchScreens::Image(card, "panel_light", 28.0f)->color = kCard;
+    ShopScreens::Card(card, 28.0f);
     self->SelectedTeamFlag =
         MatchEndFlow::Flag(card, "SelectedTeamFlag", {-96.0f, -16.0f}, {72.0f, 48.0f});
     self->teamName =
         Text(card, "TeamName", "", 24.0f, {0.5f, 1.0f}, {40.0f, -18.0f}, {190.0f, 44.0f});
     self->teamName->fontStyle = FontStyle::BOLD;
     self->teamName->alignment = UiTextAnchor::MIDDLE_LEFT;
-    self->playerMat = Picture(card, "Kit", {0.5f, 1.0f}, {0.0f, -76.0f}, {230.0f, 230.0f});
+    self->playerMat =
+        ShopScreens::Picture(card, "Kit", {0.5f, 1.0f}, {0.0f, -76.0f}, {230.0f, 230.0f});
     self->kitName = Text(card, "KitName", "", 30.0f, {0.5f, 0.0f}, {0.0f, 52.0f}, {280.0f, 38.0f});
     self->kitName->fontStyle = FontStyle::BOLD;
     self->kitState =
@@ -144,8 +133,9 @@ void UniformSelectionMenu::Build(GameObject& root) {
         cell->Place({0.5f, 0.5f},
                     {(column - (kColumns - 1) * 0.5f) * kCellStep.x, (1 - row) * kCellStep.y},
                     kCellSize);
-        MatchScreens::Image(cell, "panel_light", 24.0f)->color = kCard;
-        UiImage* swatch = Picture(cell, "Swatch", {0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f});
+        ShopScreens::Card(cell, 24.0f);
+        UiImage* swatch =
+            ShopScreens::Picture(cell, "Swatch", {0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f});
         swatch->SetSprite(InstantiateMenuManager::KitPicture(n));
         UiText* number = Text(cell, "Number", std::to_string(n), 20.0f, {0.0f, 1.0f}, {8.0f, -4.0f},
                               {36.0f, 26.0f});
@@ -157,12 +147,7 @@ void UniformSelectionMenu::Build(GameObject& root) {
         self->locks.push_back(AddLock(cell, n));
     }
     // The frame around the worn kit, over its cell.
-    UiRect* frame = UiRect::Create("Selected", grid);
-    frame->Place({0.5f, 0.5f}, {0.0f, 0.0f}, kCellSize + glm::vec2(10.0f));
-    UiImage* frameImage = MatchScreens::Image(frame, "bar_frame", 14.0f);
-    frameImage->color = kGold;
-    frameImage->raycastTarget = false;
-    self->selected = frame;
+    self->selected = ShopScreens::SelectionFrame(grid, kCellSize);
     BuildPurchasePanel(grid, self);
 
     // ---- the way on ----
@@ -195,7 +180,7 @@ void UniformSelectionMenu::Awake() {
 }
 
 void UniformSelectionMenu::LateUpdate() {
-    ShopScreens::FitBelowHeader(panel_, kPanelSize);
+    ShopScreens::FitBelowHeader(panel_, ShopScreens::kChoicePanelSize);
 }
 
 void UniformSelectionMenu::Start() {

@@ -1,5 +1,7 @@
 #include "economy/GameConstants.h"
 
+#include "content/Balls.h"
+#include "content/Kits.h"
 #include "match/ControllerScript.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
@@ -242,8 +244,11 @@ int GameConstants::getUnlockChallange() {
 
 // ---- Choices -----------------------------------------------------------------------------
 
+// A stored choice the game has no art for (an old or damaged store) reads as the default,
+// so no screen or match ever indexes past its kits or balls.
 int GameConstants::getUniform() {
-    return Prefs::GetInt(kKitKey, kDefaultKit);
+    const int kit = Prefs::GetInt(kKitKey, kDefaultKit);
+    return kit >= 1 && kit <= Kits::kCount ? kit : kDefaultKit;
 }
 void GameConstants::setUniform(int kit) {
     Prefs::SetInt(kKitKey, kit);
@@ -255,7 +260,8 @@ void GameConstants::setUniformOpponent(int Oppokit) {
     Prefs::SetInt(kKitOppoKey, Oppokit);
 }
 int GameConstants::selectedBall() {
-    return Prefs::GetInt(kSelectedBallKey, kDefaultSelectedBall);
+    const int ball = Prefs::GetInt(kSelectedBallKey, kDefaultSelectedBall);
+    return ball >= 0 && ball < Balls::kCount ? ball : kDefaultSelectedBall;
 }
 void GameConstants::updateSelectedBall(int i) {
     Prefs::SetInt(kSelectedBallKey, i);

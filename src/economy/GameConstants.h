@@ -279,6 +279,7 @@ public:
     static int getUnlockChallange();
 
     // ---- Choices --------------------------------------------------------------------------
+    // "Kit" 1..12 and "selectedBall" 0..5; a stored value outside reads as the default.
     static int getUniform();
     static void setUniform(int kit);
     static int getUniformOpponent();

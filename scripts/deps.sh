@@ -17,6 +17,8 @@ PACKAGES=(
   # windowed checks and screenshots without a display: the tests start Xvfb themselves,
   # Mesa draws in software
   xvfb libgl1-mesa-dri
+  # the reference reader and writer of the competition save files (the round-trip tests)
+  mono-mcs mono-runtime
 )
 
 missing=()

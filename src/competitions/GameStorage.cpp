@@ -35,6 +35,15 @@ bool IsSaveFileName(std::string_view name) {
            name == GameStorage::kWcFinalTeamInfoFile || name == GameStorage::kSaveLeaguaeFile;
 }
 
+// Without a data folder (a test that set none) the files would land in the working
+// folder: then nothing is read or written.
+bool HaveDataFolder() {
+    if (!DataDir::Path().empty()) return true;
+    Log::WarningOnce("save-files-no-folder",
+                     "save: no data folder is set; competitions are not saved to files");
+    return false;
+}
+
 fs::path PendingPath(std::string_view name) {
     return DataDir::File(std::string(name) + std::string(kPendingSuffix));
 }
@@ -62,6 +71,7 @@ std::string MoveAside(const fs::path& file) {
 template <typename Record, typename Table>
 GameStorage::LoadResult ReadTable(std::string_view name, std::vector<Record>* out,
                                   Table tableOf) {
+    if (!HaveDataFolder()) return GameStorage::LoadResult::Missing;
     const fs::path file = DataDir::File(name);
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
@@ -91,7 +101,7 @@ GameStorage::LoadResult ReadTable(std::string_view name, std::vector<Record>* ou
 template <typename Record>
 bool SaveOne(std::string_view name, const std::vector<Record>& teams) {
     const std::optional<std::string> bytes = GameStorage::Encode(SaveList::Of(teams), name);
-    if (!bytes) return false;
+    if (!bytes || !HaveDataFolder()) return false;
     std::string error;
     if (WriteFileAtomic(DataDir::File(name), *bytes, &error)) return true;
     Log::Warning("save: cannot write " + DataDir::File(name).string() + " (" + error +
@@ -164,6 +174,7 @@ std::optional<std::string> GameStorage::Encode(const SaveList& list, std::string
 
 bool GameStorage::CommitFiles(std::string_view pendingKey, std::span<const StagedFile> files,
                               const std::function<void()>& storeWrites) {
+    if (!HaveDataFolder()) return false;
     std::vector<std::string_view> names;
     for (const StagedFile& file : files) names.push_back(file.name);
     FinishCommit(pendingKey, names);  // an earlier save first, so its files are not lost
@@ -197,6 +208,7 @@ bool GameStorage::CommitFiles(std::string_view pendingKey, std::span<const Stage
 
 void GameStorage::FinishCommit(std::string_view pendingKey,
                                std::span<const std::string_view> names) {
+    if (!HaveDataFolder()) return;
     const std::string committed = Prefs::GetString(pendingKey, "");
     if (committed.empty()) {
         // Staged by a save that stopped before its commit: not part of any save.

@@ -83,7 +83,7 @@ tournamentTeam Wc(std::optional<std::string> name, std::optional<std::string> pl
     t.name = std::move(name);
     t.PlayerName = std::move(player);
     t.pointss = n;
-    t.matchNumber = -n;
+    t.matchNumber = ~n;
     t.win = n ^ 0x55;
     t.playing = n % 2 != 0;
     t.alreadyPlayedWithHost = n % 3 == 0;

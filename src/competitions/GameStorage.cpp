@@ -60,7 +60,8 @@ std::string MoveAside(const fs::path& file) {
     const std::string base = file.string() + ".corrupt-" + std::to_string(std::time(nullptr));
     std::string to = base;
     std::error_code ec;
-    for (int n = 1; fs::exists(fs::symlink_status(to, ec)); ++n) to = base + "-" + std::to_string(n);
+    for (int n = 1; fs::exists(fs::symlink_status(to, ec)); ++n)
+        to = base + "-" + std::to_string(n);
     if (std::rename(file.c_str(), to.c_str()) != 0) {
         return "; it could not be moved aside (" + ErrnoText(errno) + ")";
     }
@@ -69,8 +70,7 @@ std::string MoveAside(const fs::path& file) {
 
 // The file's list, or why it cannot be used.
 template <typename Record, typename Table>
-GameStorage::LoadResult ReadTable(std::string_view name, std::vector<Record>* out,
-                                  Table tableOf) {
+GameStorage::LoadResult ReadTable(std::string_view name, std::vector<Record>* out, Table tableOf) {
     if (!HaveDataFolder()) return GameStorage::LoadResult::Missing;
     const fs::path file = DataDir::File(name);
     std::error_code ec;
@@ -159,8 +159,9 @@ GameStorage::LoadResult GameStorage::ReadWorldCupFile(std::string_view name,
 
 GameStorage::LoadResult GameStorage::ReadLeagueFile(std::string_view name,
                                                     std::vector<leaguaeTeam>* teams) {
-    return ReadTable(name, teams,
-                     [](const SaveList& list, std::string* why) { return LeagueTeamsOf(list, why); });
+    return ReadTable(name, teams, [](const SaveList& list, std::string* why) {
+        return LeagueTeamsOf(list, why);
+    });
 }
 
 std::optional<std::string> GameStorage::Encode(const SaveList& list, std::string_view name) {

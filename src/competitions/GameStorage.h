@@ -25,8 +25,8 @@ class GameStorage {
 public:
     GameStorage() = delete;
 
-    static constexpr std::string_view kWcTeamInfoFile = "wcTeamInfo.dat";         // wcPlayingTeams
-    static constexpr std::string_view kWcSFTeamInfoFile = "wcSFTeamInfo.dat";      // wcSFTeams
+    static constexpr std::string_view kWcTeamInfoFile = "wcTeamInfo.dat";      // wcPlayingTeams
+    static constexpr std::string_view kWcSFTeamInfoFile = "wcSFTeamInfo.dat";  // wcSFTeams
     static constexpr std::string_view kWcFinalTeamInfoFile = "wcfinalTeamInfo.dat";  // wcFinalTeams
     static constexpr std::string_view kSaveLeaguaeFile = "saveleaguage.dat";  // leaguaePlayingTeams
 
@@ -73,7 +73,6 @@ public:
     // Moves into place the files of a commit that a kill interrupted, and removes files
     // staged by a save that never reached its commit. `names`: the files of that save.
     static void FinishCommit(std::string_view pendingKey, std::span<const std::string_view> names);
-
 };
 
 }  // namespace tl

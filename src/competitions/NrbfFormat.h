@@ -54,10 +54,13 @@ enum class FieldType : uint8_t { String, Int32, Bool, ObjectArray };
 
 constexpr uint8_t BinaryTypeOf(FieldType type) {
     switch (type) {
-        case FieldType::String: return kBinaryString;
-        case FieldType::ObjectArray: return kBinaryObjectArray;
+        case FieldType::String:
+            return kBinaryString;
+        case FieldType::ObjectArray:
+            return kBinaryObjectArray;
         case FieldType::Int32:
-        case FieldType::Bool: break;
+        case FieldType::Bool:
+            break;
     }
     return kBinaryPrimitive;
 }
@@ -84,23 +87,27 @@ struct Schema {
     const SchemaField& Field(size_t i) const { return fields[i]; }
 };
 
-inline constexpr SchemaField kArrayListFields[] = {
-    {"_items", FieldType::ObjectArray}, {"_size", FieldType::Int32}, {"_version", FieldType::Int32}};
+inline constexpr SchemaField kArrayListFields[] = {{"_items", FieldType::ObjectArray},
+                                                   {"_size", FieldType::Int32},
+                                                   {"_version", FieldType::Int32}};
 inline constexpr Schema kArrayListSchema{"System.Collections.ArrayList", kArrayListFields};
 
-inline constexpr SchemaField kWorldCupTeamFields[] = {
-    {"name", FieldType::String},  {"PlayerName", FieldType::String},
-    {"pointss", FieldType::Int32}, {"matchNumber", FieldType::Int32},
-    {"win", FieldType::Int32},     {"lose", FieldType::Int32},
-    {"draw", FieldType::Int32},    {"playing", FieldType::Bool},
-    {"alreadyPlayedWithHost", FieldType::Bool}};
+inline constexpr SchemaField kWorldCupTeamFields[] = {{"name", FieldType::String},
+                                                      {"PlayerName", FieldType::String},
+                                                      {"pointss", FieldType::Int32},
+                                                      {"matchNumber", FieldType::Int32},
+                                                      {"win", FieldType::Int32},
+                                                      {"lose", FieldType::Int32},
+                                                      {"draw", FieldType::Int32},
+                                                      {"playing", FieldType::Bool},
+                                                      {"alreadyPlayedWithHost", FieldType::Bool}};
 inline constexpr Schema kWorldCupTeamSchema{"tournamentTeam", kWorldCupTeamFields};
 
 inline constexpr SchemaField kLeagueTeamFields[] = {
-    {"name", FieldType::String},   {"pointss", FieldType::Int32},
+    {"name", FieldType::String},       {"pointss", FieldType::Int32},
     {"matchNumber", FieldType::Int32}, {"win", FieldType::Int32},
-    {"lose", FieldType::Int32},    {"draw", FieldType::Int32},
-    {"playing", FieldType::Bool},  {"alreadyPlayedWithHost", FieldType::Bool}};
+    {"lose", FieldType::Int32},        {"draw", FieldType::Int32},
+    {"playing", FieldType::Bool},      {"alreadyPlayedWithHost", FieldType::Bool}};
 inline constexpr Schema kLeagueTeamSchema{"leaguaeTeam", kLeagueTeamFields};
 
 }  // namespace tl::nrbf

@@ -72,8 +72,8 @@ struct Value {
 // The member layout of a class record, reused by later ClassWithId records.
 struct Layout {
     const Schema* schema = nullptr;
-    bool typed = true;                // member types given (else every value is a record)
-    std::vector<uint8_t> fieldOf;     // file member order -> schema field
+    bool typed = true;             // member types given (else every value is a record)
+    std::vector<uint8_t> fieldOf;  // file member order -> schema field
 };
 
 struct Object {
@@ -219,21 +219,28 @@ private:
         libraries_.insert(id);
     }
 
-    static std::string RecordName(uint8_t type) {
-        return "record type " + std::to_string(type);
-    }
+    static std::string RecordName(uint8_t type) { return "record type " + std::to_string(type); }
 
     void TopLevel(uint8_t type, size_t at) {
         switch (type) {
-            case kBinaryLibrary: Library(at); return;
+            case kBinaryLibrary:
+                Library(at);
+                return;
             case kClassWithId:
             case kSystemClassWithMembers:
             case kClassWithMembers:
             case kSystemClassWithMembersAndTypes:
-            case kClassWithMembersAndTypes: ClassRecord(type, at, /*inSlot=*/false); return;
-            case kBinaryObjectString: StringRecord(at); return;
-            case kArraySingleObject: ArrayRecord(at); return;
-            default: FailAt(at, "unexpected " + RecordName(type));
+            case kClassWithMembersAndTypes:
+                ClassRecord(type, at, /*inSlot=*/false);
+                return;
+            case kBinaryObjectString:
+                StringRecord(at);
+                return;
+            case kArraySingleObject:
+                ArrayRecord(at);
+                return;
+            default:
+                FailAt(at, "unexpected " + RecordName(type));
         }
     }
 
@@ -260,9 +267,8 @@ private:
             const int32_t metadata = Id("a class record");
             const auto found = layoutOfClass_.find(metadata);
             if (found == layoutOfClass_.end()) {
-                FailAt(at, "class record " + std::to_string(id) +
-                               " reuses the layout of " + std::to_string(metadata) +
-                               ", which is no earlier class record");
+                FailAt(at, "class record " + std::to_string(id) + " reuses the layout of " +
+                               std::to_string(metadata) + ", which is no earlier class record");
             }
             layoutIndex = found->second;
         } else {
@@ -291,8 +297,7 @@ private:
         }
         Layout layout;
         layout.schema = schema;
-        layout.typed =
-            type == kSystemClassWithMembersAndTypes || type == kClassWithMembersAndTypes;
+        layout.typed = type == kSystemClassWithMembersAndTypes || type == kClassWithMembersAndTypes;
         std::vector<bool> seen(schema->fields.size(), false);
         for (int32_t i = 0; i < count; ++i) {
             const std::string member = Lps("a member name");
@@ -347,7 +352,7 @@ private:
         } else if (layout.typed && type == FieldType::Bool) {
             value = Bool(U8("a member value"));
         } else {
-            const Expect expect = type == FieldType::String      ? Expect::String
+            const Expect expect = type == FieldType::String        ? Expect::String
                                   : type == FieldType::ObjectArray ? Expect::Items
                                   : type == FieldType::Int32       ? Expect::BoxedInt32
                                                                    : Expect::BoxedBool;
@@ -365,7 +370,9 @@ private:
                 FailAt(at, "member '" + std::string(member) + "' holds " + RecordName(type));
             };
             switch (type) {
-                case kBinaryLibrary: Library(at); continue;  // may precede what needs it
+                case kBinaryLibrary:
+                    Library(at);
+                    continue;  // may precede what needs it
                 case kObjectNull:
                     if (expect == Expect::Items) FailAt(at, "the list has no item array");
                     if (expect != Expect::String) wrong();
@@ -392,7 +399,8 @@ private:
                     FailAt(at, "member '" + std::string(member) + "' holds primitive type " +
                                    std::to_string(primitive));
                 }
-                default: wrong();
+                default:
+                    wrong();
             }
         }
     }
@@ -404,8 +412,11 @@ private:
             const size_t at = pos_;
             const uint8_t type = U8("the item array");
             switch (type) {
-                case kBinaryLibrary: Library(at); continue;
-                case kObjectNull: return 1;
+                case kBinaryLibrary:
+                    Library(at);
+                    continue;
+                case kObjectNull:
+                    return 1;
                 case kObjectNullMultiple256:
                 case kObjectNullMultiple: {
                     const int64_t run =
@@ -434,7 +445,8 @@ private:
                     objects_.at(id).slots[index].second = {Value::Kind::Ref, record};
                     return 1;
                 }
-                default: FailAt(at, "the item array holds " + RecordName(type));
+                default:
+                    FailAt(at, "the item array holds " + RecordName(type));
             }
         }
     }

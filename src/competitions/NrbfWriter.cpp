@@ -78,9 +78,8 @@ std::string RecordKey(const TeamRecord& record) {
         const auto& league = std::get<leaguaeTeam>(record);
         key += 'L';
         text(league.name);
-        for (int64_t n : {league.pointss, league.matchNumber, league.win, league.lose,
-                          league.draw, int32_t{league.playing},
-                          int32_t{league.alreadyPlayedWithHost}}) {
+        for (int64_t n : {league.pointss, league.matchNumber, league.win, league.lose, league.draw,
+                          int32_t{league.playing}, int32_t{league.alreadyPlayedWithHost}}) {
             number(n);
         }
     }

@@ -18,8 +18,7 @@ std::optional<std::vector<Record>> TableOf(const SaveList& list, const char* exp
         }
         const Record* record = std::get_if<Record>(&entry.record);
         if (!record) {
-            return fail("slot " + std::to_string(entry.slot) + " is not a " + expected +
-                        " record");
+            return fail("slot " + std::to_string(entry.slot) + " is not a " + expected + " record");
         }
         table.push_back(*record);
     }
@@ -31,8 +30,7 @@ std::optional<std::vector<Record>> TableOf(const SaveList& list, const char* exp
 
 }  // namespace
 
-std::optional<std::vector<tournamentTeam>> WorldCupTeamsOf(const SaveList& list,
-                                                           std::string* why) {
+std::optional<std::vector<tournamentTeam>> WorldCupTeamsOf(const SaveList& list, std::string* why) {
     return TableOf<tournamentTeam>(list, "tournamentTeam", why);
 }
 

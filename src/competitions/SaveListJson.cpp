@@ -128,8 +128,7 @@ std::string JsonLines(const SaveList& list) {
     return out.str();
 }
 
-std::optional<SaveList> ParseJsonLines(std::string_view text, SaveKind kind,
-                                       std::string* error) {
+std::optional<SaveList> ParseJsonLines(std::string_view text, SaveKind kind, std::string* error) {
     SaveList list;
     size_t lineNumber = 0;
     while (!text.empty()) {

@@ -27,8 +27,8 @@ using GC = GameConstants;
 std::vector<tournamentTeam> Teams(int count, const std::string& prefix) {
     std::vector<tournamentTeam> teams;
     for (int i = 0; i < count; ++i) {
-        teams.emplace_back(prefix + std::to_string(i), "P" + std::to_string(i), i % 5, i,
-                           i == 0, i % 3, i % 2, i % 4, i % 3 == 1);
+        teams.emplace_back(prefix + std::to_string(i), "P" + std::to_string(i), i % 5, i, i == 0,
+                           i % 3, i % 2, i % 4, i % 3 == 1);
     }
     return teams;
 }
@@ -36,8 +36,7 @@ std::vector<tournamentTeam> Teams(int count, const std::string& prefix) {
 std::vector<leaguaeTeam> LeagueTeams(int count) {
     std::vector<leaguaeTeam> teams;
     for (int i = 0; i < count; ++i) {
-        teams.emplace_back("League " + std::to_string(i), i * 2, i, i == 0, i, 9 - i, i % 2,
-                           i > 4);
+        teams.emplace_back("League " + std::to_string(i), i * 2, i, i == 0, i, 9 - i, i % 2, i > 4);
     }
     return teams;
 }
@@ -111,7 +110,7 @@ protected:
 TEST_F(GameStorageTest, AWorldCupComesBackAfterARestart) {
     SaveAWorldCup();
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"wcSFTeamInfo.dat", "wcTeamInfo.dat",
-                                                          "wcfinalTeamInfo.dat"}));
+                                                         "wcfinalTeamInfo.dat"}));
     EXPECT_EQ(Prefs::GetInt("wcSave"), 1);
     EXPECT_EQ(Prefs::GetInt("wcMatchNumber"), 3);
     EXPECT_EQ(Prefs::GetInt("wcKOMatchNumber"), 2);

@@ -42,7 +42,8 @@ TEST(SaveCodecTest, EveryFixtureReadsAsItsJsonLinesAndIsRewrittenByteForByte) {
 }
 
 TEST(SaveCodecTest, FixturesFitTheGameTablesOfTheirKind) {
-    const auto group = WorldCupTeamsOf(Decoded(test::ReadBytes(test::SaveFixtureDir() / "wc_group16.dat")));
+    const auto group =
+        WorldCupTeamsOf(Decoded(test::ReadBytes(test::SaveFixtureDir() / "wc_group16.dat")));
     ASSERT_TRUE(group);
     ASSERT_EQ(group->size(), 16u);
     EXPECT_EQ(group->front().name, "Brazil");
@@ -50,8 +51,8 @@ TEST(SaveCodecTest, FixturesFitTheGameTablesOfTheirKind) {
     EXPECT_EQ((*group)[1].PlayerName, "P1");
 
     // The record held by two slots reads as two equal, separate records.
-    const auto twice =
-        WorldCupTeamsOf(Decoded(test::ReadBytes(test::SaveFixtureDir() / "wc_same_object_twice.dat")));
+    const auto twice = WorldCupTeamsOf(
+        Decoded(test::ReadBytes(test::SaveFixtureDir() / "wc_same_object_twice.dat")));
     ASSERT_TRUE(twice);
     ASSERT_EQ(twice->size(), 3u);
     EXPECT_EQ((*twice)[0], (*twice)[1]);
@@ -70,8 +71,16 @@ TEST(SaveCodecTest, CapacityFollowsTheListGrowth) {
     struct Case {
         int32_t count, capacity;
     };
-    for (const Case c : {Case{0, 0}, {1, 4}, {4, 4}, {5, 8}, {9, 16}, {16, 16}, {17, 32},
-                         {1000, 1024}, {1 << 30, 1 << 30}, {(1 << 30) + 1, 0x7FEFFFFF},
+    for (const Case c : {Case{0, 0},
+                         {1, 4},
+                         {4, 4},
+                         {5, 8},
+                         {9, 16},
+                         {16, 16},
+                         {17, 32},
+                         {1000, 1024},
+                         {1 << 30, 1 << 30},
+                         {(1 << 30) + 1, 0x7FEFFFFF},
                          {INT32_MAX, INT32_MAX}}) {
         EXPECT_EQ(SaveListCapacity(c.count), c.capacity) << c.count;
     }
@@ -94,11 +103,11 @@ tournamentTeam Wc(std::optional<std::string> name, std::optional<std::string> pl
 std::vector<std::pair<std::string, SaveList>> EdgeLists() {
     std::vector<std::pair<std::string, SaveList>> lists;
     lists.push_back({"empty", SaveList{}});
-    lists.push_back({"unicode, empty and null strings",
-                     SaveList::Of(std::vector<tournamentTeam>{
-                         Wc("", std::nullopt), Wc(std::nullopt, ""),
-                         Wc("Côte d'Ivoire ☆ 😀 𝄞", "中文"), Wc("quote \" back \\ tab \t nl \n", "\x01\x1f"),
-                         Wc("", "")})});
+    lists.push_back(
+        {"unicode, empty and null strings",
+         SaveList::Of(std::vector<tournamentTeam>{
+             Wc("", std::nullopt), Wc(std::nullopt, ""), Wc("Côte d'Ivoire ☆ 😀 𝄞", "中文"),
+             Wc("quote \" back \\ tab \t nl \n", "\x01\x1f"), Wc("", "")})});
     tournamentTeam extremes = Wc("Min", "Max", INT32_MIN);
     extremes.win = INT32_MAX;
     extremes.lose = -1;
@@ -126,7 +135,8 @@ std::vector<std::pair<std::string, SaveList>> EdgeLists() {
 // The one kind of record `list` holds, or nullopt when it holds both.
 std::optional<SaveKind> KindOf(const SaveList& list) {
     size_t wc = 0;
-    for (const SaveList::Entry& e : list.entries) wc += std::holds_alternative<tournamentTeam>(e.record);
+    for (const SaveList::Entry& e : list.entries)
+        wc += std::holds_alternative<tournamentTeam>(e.record);
     if (wc == list.entries.size()) return SaveKind::WorldCup;
     if (wc == 0) return SaveKind::League;
     return std::nullopt;
@@ -221,17 +231,24 @@ TEST(SaveCodecTest, TruncationsAndBitFlipsOfEveryFixtureNeverCrash) {
             for (int c = 0; c < changes && !mutated.empty(); ++c) {
                 const size_t at = random() % mutated.size();
                 switch (random() % 4) {
-                    case 0: mutated[at] = static_cast<char>(random()); break;
+                    case 0:
+                        mutated[at] = static_cast<char>(random());
+                        break;
                     case 1: {
                         static const int32_t extremes[] = {0, -1, 1, INT32_MAX, INT32_MIN, 0x10000};
                         const int32_t v = extremes[random() % 6];
                         for (size_t k = 0; k < 4 && at + k < mutated.size(); ++k) {
-                            mutated[at + k] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
+                            mutated[at + k] =
+                                static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
                         }
                         break;
                     }
-                    case 2: mutated.erase(at, 1 + random() % 8); break;
-                    default: mutated.insert(at, mutated.substr(at, 1 + random() % 8)); break;
+                    case 2:
+                        mutated.erase(at, 1 + random() % 8);
+                        break;
+                    default:
+                        mutated.insert(at, mutated.substr(at, 1 + random() % 8));
+                        break;
                 }
             }
             ExpectStableIfAccepted(mutated);
@@ -283,54 +300,169 @@ std::vector<Accepted> AcceptedStreams() {
     return {
         {"our own two-record stream", test::TwoTeamStream(), brazil + chile},
         {"single nulls for the unused slots (Mono)",
-         Nrbf().Header().List(1).Array(4).Ref(3).Null().Null().Null().Library(5).WcClass(3, 5)
-             .String(6, "Brazil").Null().WcNumbers().End(),
+         Nrbf()
+             .Header()
+             .List(1)
+             .Array(4)
+             .Ref(3)
+             .Null()
+             .Null()
+             .Null()
+             .Library(5)
+             .WcClass(3, 5)
+             .String(6, "Brazil")
+             .Null()
+             .WcNumbers()
+             .End(),
          brazil},
         {"a cleared list keeps a capacity far above the bytes left",
          Nrbf().Header().List(0).Array(1 << 30).Nulls(1 << 30).End(), ""},
         {"an array length of INT32_MAX in two null runs",
          Nrbf().Header().List(0).Array(INT32_MAX).Nulls(1).Nulls(INT32_MAX - 1).End(), ""},
         {"size below the capacity, and a record past the size",
-         Nrbf().Header().List(1).Array(8).Ref(3).Ref(4).Nulls(6).Library(5).WcClass(3, 5)
-             .String(6, "Brazil").Null().WcNumbers().ClassWithId(4, 3).String(7, "Ghost")
-             .Null().WcNumbers().End(),
+         Nrbf()
+             .Header()
+             .List(1)
+             .Array(8)
+             .Ref(3)
+             .Ref(4)
+             .Nulls(6)
+             .Library(5)
+             .WcClass(3, 5)
+             .String(6, "Brazil")
+             .Null()
+             .WcNumbers()
+             .ClassWithId(4, 3)
+             .String(7, "Ghost")
+             .Null()
+             .WcNumbers()
+             .End(),
          brazil},
         {"null slots inside the list",
-         Nrbf().Header().List(3).Array(4).Null().Ref(3).Nulls(2).Library(5).WcClass(3, 5)
-             .String(6, "Brazil").Null().WcNumbers().End(),
+         Nrbf()
+             .Header()
+             .List(3)
+             .Array(4)
+             .Null()
+             .Ref(3)
+             .Nulls(2)
+             .Library(5)
+             .WcClass(3, 5)
+             .String(6, "Brazil")
+             .Null()
+             .WcNumbers()
+             .End(),
          "{\"kind\":\"null\"}\n" + brazil + "{\"kind\":\"null\"}\n"},
         {"one record in two slots, the string referred to from a later record",
-         Nrbf().Header().List(3).Array(4).Ref(3).Ref(4).Ref(3).Null().Library(5).WcClass(3, 5)
-             .String(6, "Brazil").Null().WcNumbers().ClassWithId(4, 3).String(7, "Chile").Ref(6)
-             .WcNumbers({6, 7, 8, 9, 10}, false, true).End(),
+         Nrbf()
+             .Header()
+             .List(3)
+             .Array(4)
+             .Ref(3)
+             .Ref(4)
+             .Ref(3)
+             .Null()
+             .Library(5)
+             .WcClass(3, 5)
+             .String(6, "Brazil")
+             .Null()
+             .WcNumbers()
+             .ClassWithId(4, 3)
+             .String(7, "Chile")
+             .Ref(6)
+             .WcNumbers({6, 7, 8, 9, 10}, false, true)
+             .End(),
          brazil + chile + brazil},
         {"records written in place in the array, library first",
-         Nrbf().Header().Library(9).List(1).Array(1).WcClass(3, 9).String(6, "Brazil").Null()
-             .WcNumbers().End(),
+         Nrbf()
+             .Header()
+             .Library(9)
+             .List(1)
+             .Array(1)
+             .WcClass(3, 9)
+             .String(6, "Brazil")
+             .Null()
+             .WcNumbers()
+             .End(),
          brazil},
         {"the item array written in place",
-         Nrbf().Header().U8(4).I32(1).Lps("System.Collections.ArrayList").I32(3).Lps("_items")
-             .Lps("_size").Lps("_version").U8(5).U8(0).U8(0).U8(8).U8(8).Array(1).Null().I32(0)
-             .I32(0).End(),
+         Nrbf()
+             .Header()
+             .U8(4)
+             .I32(1)
+             .Lps("System.Collections.ArrayList")
+             .I32(3)
+             .Lps("_items")
+             .Lps("_size")
+             .Lps("_version")
+             .U8(5)
+             .U8(0)
+             .U8(0)
+             .U8(8)
+             .U8(8)
+             .Array(1)
+             .Null()
+             .I32(0)
+             .I32(0)
+             .End(),
          ""},
         {"a string referred to before it is written (top-level record later)",
-         Nrbf().Header().List(1).Array(1).Ref(3).Library(5).WcClass(3, 5).Ref(40).Null()
-             .WcNumbers().String(40, "Brazil").End(),
+         Nrbf()
+             .Header()
+             .List(1)
+             .Array(1)
+             .Ref(3)
+             .Library(5)
+             .WcClass(3, 5)
+             .Ref(40)
+             .Null()
+             .WcNumbers()
+             .String(40, "Brazil")
+             .End(),
          brazil},
         {"five-byte and padded length prefixes",
-         Nrbf().Header().List(1).Array(1).Ref(3).Library(5).WcClass(3, 5).U8(6).I32(6)
-             .Lps("Brazil", 5).Null().WcNumbers().End(),
+         Nrbf()
+             .Header()
+             .List(1)
+             .Array(1)
+             .Ref(3)
+             .Library(5)
+             .WcClass(3, 5)
+             .U8(6)
+             .I32(6)
+             .Lps("Brazil", 5)
+             .Null()
+             .WcNumbers()
+             .End(),
          brazil},
         {"members in another order", shuffled, brazil},
         {"untyped class records with typed primitives", untyped, brazil},
         {"4-byte UTF-8 and an empty string",
-         Nrbf().Header().List(1).Array(1).Ref(3).Library(5).WcClass(3, 5).String(6, "\xF0\x9F\x98\x80")
-             .String(7, "").WcNumbers().End(),
+         Nrbf()
+             .Header()
+             .List(1)
+             .Array(1)
+             .Ref(3)
+             .Library(5)
+             .WcClass(3, 5)
+             .String(6, "\xF0\x9F\x98\x80")
+             .String(7, "")
+             .WcNumbers()
+             .End(),
          R"({"kind":"wc","name":"😀","PlayerName":"","pointss":1,"matchNumber":2,"win":3,"lose":4,"draw":5,"playing":true,"alreadyPlayedWithHost":false})"
          "\n"},
         {"negative ids",
-         Nrbf().Header(-1).List(1, -2, -1).Array(1, -2).Ref(-3).Library(-5).WcClass(-3, -5)
-             .String(-6, "Brazil").Null().WcNumbers().End(),
+         Nrbf()
+             .Header(-1)
+             .List(1, -2, -1)
+             .Array(1, -2)
+             .Ref(-3)
+             .Library(-5)
+             .WcClass(-3, -5)
+             .String(-6, "Brazil")
+             .Null()
+             .WcNumbers()
+             .End(),
          brazil},
     };
 }

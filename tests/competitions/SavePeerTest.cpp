@@ -91,15 +91,24 @@ TEST_F(SavePeerTest, WeReadWhatThePeerWritesAndWriteItsBytes) {
         const char* kind;
         int count;
     };
-    for (const Case c : {Case{"wc", 0}, {"wc", 1}, {"wc", 3}, {"wc", 4}, {"wc", 5}, {"wc", 16},
-                         {"wc", 17}, {"wc", 240}, {"league", 1}, {"league", 9}, {"league", 257},
+    for (const Case c : {Case{"wc", 0},
+                         {"wc", 1},
+                         {"wc", 3},
+                         {"wc", 4},
+                         {"wc", 5},
+                         {"wc", 16},
+                         {"wc", 17},
+                         {"wc", 240},
+                         {"league", 1},
+                         {"league", 9},
+                         {"league", 257},
                          {"league", 768}}) {
         const char* kind = c.kind;
         const int count = c.count;
         {
             SCOPED_TRACE(std::string(kind) + " " + std::to_string(count));
-            const test::ProcessResult wrote = StdoutOf(peer_ + " write-" + kind + " " + Quoted(file) +
-                                                  " " + std::to_string(count));
+            const test::ProcessResult wrote = StdoutOf(peer_ + " write-" + kind + " " +
+                                                       Quoted(file) + " " + std::to_string(count));
             ASSERT_EQ(wrote.exitCode, 0) << wrote.output;
             const std::string bytes = test::ReadBytes(file);
             std::string why;
@@ -120,12 +129,11 @@ TEST_F(SavePeerTest, WeReadWhatThePeerWritesAndWriteItsBytes) {
         }
     }
     // Lists of our edge values, written by the peer from their JSON lines.
-    const std::string lines =
-        JsonLines(SaveList::Of(std::vector<tournamentTeam>{Wc("Côte d'Ivoire ☆ 😀", "", 7),
-                                                           Wc("", "Zürich", 8)}));
+    const std::string lines = JsonLines(SaveList::Of(
+        std::vector<tournamentTeam>{Wc("Côte d'Ivoire ☆ 😀", "", 7), Wc("", "Zürich", 8)}));
     test::WriteBytes(dir_.path() / "lines.jsonl", lines);
     const test::ProcessResult wrote = StdoutOf(peer_ + " write-json " + Quoted(file) + " wc < " +
-                                          Quoted(dir_.path() / "lines.jsonl"));
+                                               Quoted(dir_.path() / "lines.jsonl"));
     ASSERT_EQ(wrote.exitCode, 0) << wrote.output;
     const std::optional<SaveList> list = DecodeSaveList(test::ReadBytes(file));
     ASSERT_TRUE(list);
@@ -135,7 +143,8 @@ TEST_F(SavePeerTest, WeReadWhatThePeerWritesAndWriteItsBytes) {
 TEST_F(SavePeerTest, TheToolShowsThePeersFilesAsThePeerListsThem) {
     const auto file = dir_.path() / "peer.dat";
     ASSERT_EQ(StdoutOf(peer_ + " write-wc " + Quoted(file) + " 21").exitCode, 0);
-    const test::ProcessResult shown = StdoutOf(std::string(TOUCHLINE_SAVE_TOOL) + " show " + Quoted(file));
+    const test::ProcessResult shown =
+        StdoutOf(std::string(TOUCHLINE_SAVE_TOOL) + " show " + Quoted(file));
     EXPECT_EQ(shown.exitCode, 0);
     EXPECT_EQ(shown.output, StdoutOf(peer_ + " read " + Quoted(file)).output);
 
@@ -186,11 +195,12 @@ TEST(SaveToolTest, ShowsWritesAndNamesTheFault) {
         std::string arguments;
         std::string input;
     };
-    for (const Usage& u : std::vector<Usage>{{"", ""},
-                                            {"show", ""},
-                                            {"write cup " + Quoted(dir.path() / "x.dat"), ""},
-                                            {"write wc " + Quoted(dir.path() / "x.dat"), "{\"kind\":\"league\"}"},
-                                            {"write league " + Quoted(dir.path() / "x.dat"), "{oops"}}) {
+    for (const Usage& u :
+         std::vector<Usage>{{"", ""},
+                            {"show", ""},
+                            {"write cup " + Quoted(dir.path() / "x.dat"), ""},
+                            {"write wc " + Quoted(dir.path() / "x.dat"), "{\"kind\":\"league\"}"},
+                            {"write league " + Quoted(dir.path() / "x.dat"), "{oops"}}) {
         test::WriteBytes(dir.path() / "in.jsonl", u.input);
         EXPECT_EQ(test::RunShell(tool + " " + u.arguments + " < " + Quoted(dir.path() / "in.jsonl"))
                       .exitCode,

@@ -52,7 +52,8 @@ public:
         return *this;
     }
     Nrbf& I32(int32_t value) {
-        for (int k = 0; k < 4; ++k) U8(static_cast<int>((static_cast<uint32_t>(value) >> (8 * k)) & 0xFF));
+        for (int k = 0; k < 4; ++k)
+            U8(static_cast<int>((static_cast<uint32_t>(value) >> (8 * k)) & 0xFF));
         return *this;
     }
     Nrbf& Raw(std::string_view raw) {

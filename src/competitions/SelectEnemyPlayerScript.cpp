@@ -77,6 +77,10 @@ int RegionSize(std::string_view region) {
     return static_cast<int>(n);
 }
 
+std::string RegionCaption(std::string_view region) {
+    return "Region: " + std::string(region);
+}
+
 void SetText(UiText* label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -241,6 +245,9 @@ void SelectEnemyPlayerScript::Awake() {
             // Level n is played against number n of the top international list; the level's
             // statement comes with the world map.
             playerNum = ControllerScript::team2;
+            if (InstantiateMenuManager::mInstance) {
+                InstantiateMenuManager::mInstance->ModeAnalytics("WorldMap", "LevelStarted");
+            }
             InstantiateEnemy();
             break;
         case GameMode::WORLDCUP:
@@ -269,7 +276,7 @@ void SelectEnemyPlayerScript::Awake() {
     const bool browsing = OffersBrowsing();
     Show(browseButtons, browsing);
     Show(priceRow, browsing);
-    if (browsing) SetText(currentRegion, GameConstants::selectedContinent);
+    if (browsing) SetText(currentRegion, RegionCaption(GameConstants::selectedContinent));
     if (browsing && !rouletteRunning_) updateEnemyPrice();
 }
 
@@ -499,7 +506,7 @@ void SelectEnemyPlayerScript::changeRegion() {
     region = region % kRegions + 1;
     // The region browse reads the region from the settings holder.
     GameConstants::selectedContinent = key;
-    SetText(currentRegion, key);
+    SetText(currentRegion, RegionCaption(key));
     opponentTeamNumber = 1;
     playerNum = 1;
     if (TopTeam(playerNum) == ControllerScript::team1Name) opponentTeamNumber = playerNum = 2;

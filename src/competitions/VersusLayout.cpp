@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "competitions/ScreenFit.h"
 #include "menus/HeaderMenuListener.h"
 #include "menus/MatchScreens.h"
 #include "platform/GameObject.h"
@@ -16,6 +17,11 @@
 #include "platform/UiRect.h"
 
 namespace tl {
+namespace {
+
+constexpr glm::vec2 kDesignSize{1280.0f, 720.0f};  // what the pre-match screens are laid out in
+
+}  // namespace
 
 void PercentBar::Show(float value) const {
     if (fill) fill->fillAmount = std::clamp(value, 0.0f, 1.0f);
@@ -33,21 +39,18 @@ UiRect* VersusLayout::Screen(GameObject& root) {
     canvas->sortingOrder = MatchScreens::kScreenSortingOrder;
     canvas->keyboardNavigation = true;  // arrows / d-pad and Enter / pass work its buttons
 
-    // The stadium stays in sight behind a light veil, a little darker at the bottom where
-    // the buttons are.
+    // The stadium stays in sight behind a light veil.
     UiRect* veil = UiRect::Create("Veil", rootRect);
     veil->Stretch();
-    MatchScreens::Image(veil, "white")->color = {0.02f, 0.05f, 0.1f, 0.22f};
-    UiRect* foot = UiRect::Create("FootShade", rootRect);
-    foot->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    foot->pivot = {0.5f, 0.0f};
-    foot->sizeDelta = {0.0f, 110.0f};
-    UiImage* shade = MatchScreens::Image(foot, "white");
-    shade->color = {0.02f, 0.05f, 0.1f, 0.45f};
-    shade->raycastTarget = false;
+    MatchScreens::Image(veil, "white")->color = {0.02f, 0.05f, 0.1f, 0.25f};
 
     GameObject::Instantiate(HeaderMenuListener::kPath, &root.transform());
-    return rootRect;
+
+    // Everything else, kept whole on windows narrower or flatter than 16:9.
+    UiRect* content = UiRect::Create("Content", rootRect);
+    content->Place({0.5f, 0.5f}, {0.0f, 0.0f}, kDesignSize);
+    content->gameObject()->AddComponent<ScreenFit>()->designSize = kDesignSize;
+    return content;
 }
 
 UiRect* VersusLayout::Card(UiRect* root, const char* name, float x, float top, glm::vec2 size) {

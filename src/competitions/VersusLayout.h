@@ -33,7 +33,8 @@ public:
     static constexpr glm::vec4 kSoft{0.78f, 0.84f, 0.92f, 1.0f};
 
     // The root's canvas (keys and gamepad on) with a light veil over the stadium and the
-    // coins header along the top; returns the root's rect.
+    // coins header along the top; returns the rect the screen's content goes in: 1280 x 720
+    // units about the middle, scaled down whole on windows narrower or flatter than that.
     static UiRect* Screen(GameObject& root);
     // A panel hung from the top centre of `root`: its top edge `top` below the screen's top,
     // its centre `x` from the middle.

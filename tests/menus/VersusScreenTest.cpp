@@ -216,11 +216,12 @@ TEST_F(VersusScreen, UpAndDownWrapBetweenOneAndEightPastTheUsersTeam) {
 
 TEST_F(VersusScreen, RegionButtonCyclesThroughTheSixRegions) {
     SelectEnemyPlayerScript* s = OpenQuick("Brazil", 5);
-    EXPECT_EQ(TextOf(GameObject::Find("ChangeRegion"), "Caption"), "America");
+    EXPECT_EQ(TextOf(GameObject::Find("ChangeRegion"), "Caption"), "Region: America");
     const char* expected[] = {"Africa", "Asia", "Oceania", "Europe", "League", "America", "Africa"};
     for (const char* region : expected) {
         Press("versusMenu", "ChangeRegion");
-        EXPECT_EQ(TextOf(GameObject::Find("ChangeRegion"), "Caption"), region);
+        EXPECT_EQ(TextOf(GameObject::Find("ChangeRegion"), "Caption"),
+                  std::string("Region: ") + region);
         EXPECT_EQ(GameConstants::selectedContinent, region);
         EXPECT_EQ(s->playerNum, 1);
         EXPECT_EQ(s->opponentTeamNumber, 1);
@@ -553,6 +554,41 @@ TEST_F(VersusScreen, LineUpShowsBothTeamsWithTheirEntries) {
     EXPECT_EQ(controller->value, 0);
     t.Seconds(2.1f);
     EXPECT_EQ(controller->value, 1);
+}
+
+// Every button on the window and every label inside its box, on windows of several shapes.
+TEST_F(VersusScreen, BothScreensFitWindowsOfEveryShape) {
+    const glm::vec2 sizes[] = {{1280, 720}, {1024, 768}, {800, 600}, {1680, 720}, {1920, 1080}};
+    for (glm::vec2 size : sizes) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" +
+                     std::to_string(static_cast<int>(size.y)));
+        ui.SetScreenSize(size);
+        OpenQuick("Saudi Arabia", 7);  // long names on both sides
+        Press("versusMenu", "ChangeRegion");
+        Press("versusMenu", "ChangeRegion");
+        Press("versusMenu", "ChangeRegion");  // "Region: Oceania"
+        for (const char* screen : {"versusMenu", "PlayerLineUpMenu3d"}) {
+            SCOPED_TRACE(screen);
+            if (std::string(screen) == "PlayerLineUpMenu3d") Press("versusMenu", "Start");
+            GameObject* root = GameObject::Find(screen);
+            ASSERT_NE(root, nullptr);
+            for (UiButton* b : root->GetComponentsInChildren<UiButton>()) {
+                const UiBounds r = b->gameObject()->GetComponent<UiRect>()->ScreenBounds();
+                EXPECT_GE(r.min.x, 0.0f) << b->gameObject()->name();
+                EXPECT_GE(r.min.y, 0.0f) << b->gameObject()->name();
+                EXPECT_LE(r.max.x, size.x) << b->gameObject()->name();
+                EXPECT_LE(r.max.y, size.y) << b->gameObject()->name();
+            }
+            for (UiText* text : root->GetComponentsInChildren<UiText>()) {
+                if (text->text.empty() || text->wrap) continue;
+                const float width =
+                    UiText::MeasureWidth(text->text, text->EffectiveFontSize(), text->fontStyle);
+                EXPECT_LE(width, text->gameObject()->GetComponent<UiRect>()->size().x + 1.0f)
+                    << text->gameObject()->name() << ": " << text->text;
+            }
+        }
+    }
+    ui.SetScreenSize({1280.0f, 720.0f});
 }
 
 TEST(TeamLineUps, TwentyTwoOwnEntriesOfOneLineEach) {

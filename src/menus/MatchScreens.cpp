@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "competitions/CompetitionScreens.h"
 #include "economy/ShopScreens.h"
 #include "match/ControllerScript.h"
 #include "match/MatchFormations.h"
@@ -126,6 +127,7 @@ void RegisterMatchScreens() {
     MatchScreens::Register();
     RegisterMatchEndScreens();
     ShopScreens::Register();
+    RegisterCompetitionScreens();
     MenuScreens::Register();
 }
 

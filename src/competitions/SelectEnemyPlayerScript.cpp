@@ -17,6 +17,7 @@
 #include "competitions/ModeSelection.h"
 #include "competitions/TeamFigures.h"
 #include "economy/GameConstants.h"
+#include "economy/InsufficientAmountDialogListener.h"
 #include "economy/itemsPriceMenu.h"
 #include "match/ControllerScript.h"
 #include "match/GameModeManager.h"
@@ -543,7 +544,7 @@ void SelectEnemyPlayerScript::buyButtonClicked() {
     const int coins = GameConstants::getCoins();
     if (coins < price) {
         GameConstants::neededCoins = price - coins;
-        TL_OPEN_SCREEN(insufficientMenu);
+        InsufficientAmountDialogListener::Open("InSufficient Coins");
         return;
     }
     if (GameConstants::spendCoins(price, {GameConstants::opponentKey(playerNum)})) {

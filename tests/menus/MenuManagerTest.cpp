@@ -186,6 +186,7 @@ TEST_F(MenuManagerTest, EveryStandInHasItsWayOut) {
     using Kind = PlaceholderScreen::Kind;
     OpenMenuScene(MenuState::MAIN_MENU);
     int walked = 0;
+    int standIns = 0;  // the fields still waiting for their real screen
     for (std::string_view field : MenuScreens::StandInFields()) {
         const std::string name(field);
         SCOPED_TRACE(name);
@@ -193,7 +194,14 @@ TEST_F(MenuManagerTest, EveryStandInHasItsWayOut) {
         ASSERT_NE(tmpl, nullptr);
         GameObject* screen = GameObject::Instantiate(*tmpl);
         auto* standIn = screen->GetComponent<PlaceholderScreen>();
-        const Kind kind = standIn ? standIn->kind : Kind::WELCOME;
+        if (!standIn) {
+            // The real screen is in: its own tests walk it.
+            GameObject::Destroy(screen);
+            t.Frames(1);
+            continue;
+        }
+        const Kind kind = standIn->kind;
+        if (kind != Kind::WELCOME && kind != Kind::MAIN_MENU) ++standIns;
         switch (kind) {
             case Kind::MENU:
                 // A menu screen replaces the main menu, and BACK brings it back.
@@ -225,7 +233,7 @@ TEST_F(MenuManagerTest, EveryStandInHasItsWayOut) {
         EXPECT_EQ(GameObject::FindGameObjectsWithTag(PlaceholderScreen::kMainMenuTag).size(), 1u);
         ++walked;
     }
-    EXPECT_GE(walked, 20);
+    EXPECT_EQ(walked, standIns);
 }
 
 TEST_F(MenuManagerTest, FromTheWelcomeScreenToAQuickMatch) {

@@ -6,6 +6,7 @@
 
 #include "match/ControllerScript.h"
 #include "match/MatchFormations.h"
+#include "menus/HomeScreens.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MatchEndMenuScript.h"
 #include "menus/MatchEndScreens.h"
@@ -124,6 +125,7 @@ void RegisterMatchScreens() {
     MatchFormations::RegisterAll();  // the catalogue carries the formation templates too
     MatchScreens::Register();
     RegisterMatchEndScreens();
+    HomeScreens::Register();
     MenuScreens::Register();
 }
 

@@ -7,6 +7,7 @@
 #include "menus/AlertDialogManager.h"
 #include "menus/HeaderMenuListener.h"
 #include "menus/InstantiateMenuManager.h"
+#include "menus/MainMenuListener.h"
 #include "menus/MatchScreens.h"
 #include "menus/MenuManager.h"
 #include "menus/NoVideoAlertDialogManager.h"
@@ -35,16 +36,14 @@ struct StandIn {
 };
 
 // Every catalogue screen still to come. (The coin screens and the free-kick dialog belong
-// to the end-of-match screens; pause, summary and quick-match end to the match screens.)
+// to the end-of-match screens; pause, summary and quick-match end to the match screens;
+// welcome, main menu and settings to the home screens.)
 const StandIn kStandIns[] = {
-    {"welcomeMenu", "Welcome", Kind::WELCOME},
-    {"mainMenu", "Main Menu", Kind::MAIN_MENU},
     {"challengeMode", "Challenge Mode"},
     {"suddenDeath", "Sudden Death"},
     {"worldMap", "World Map"},
     {"uniformSelection", "Kits"},
     {"teamSelection", "Choose Your Team"},
-    {"settingMenu", "Settings", Kind::MENU, "settingMenu"},
     {"rateMenu", "Rate Touchline", Kind::DIALOG},
     {"insufficientMenu", "Not Enough Coins", Kind::DIALOG},
     {"gymMenu", "Gym"},
@@ -78,6 +77,7 @@ const PathStandIn kPathStandIns[] = {
     {HeaderMenuListener::kPlayerCustomizationMenu, "PlayerCustomizationMenu", "Your Player",
      "playerCustomMenu"},
     {HeaderMenuListener::kPlayerProfileMenu, "PlayerProfileMenu", "Profile"},
+    {MainMenuListener::kWcGroupStagePath, "wcGroupStage", "World Cup"},
 };
 
 }  // namespace

@@ -19,11 +19,13 @@
 #include "platform/Log.h"
 #include "platform/MeshData.h"
 #include "platform/Resources.h"
+#include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
 #include "platform/UiButton.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
+#include "platform/UiService.h"
 #include "platform/UiText.h"
 
 namespace tl {
@@ -49,6 +51,15 @@ UiRect* HomeScreens::Screen(GameObject& root, int sortingOrder) {
     veil->Stretch();
     MatchScreens::Image(veil, "white")->color = {0.02f, 0.05f, 0.1f, 0.42f};
     return rootRect;
+}
+
+void HomeScreens::KeepInView(GameObject& root) {
+    auto* canvas = root.GetComponent<UiCanvas>();
+    if (!canvas) return;
+    glm::vec2 screen = canvas->screenSize();
+    if (auto* ui = Runtime::Current().GetService<UiService>()) screen = ui->screenSize();
+    const glm::vec2 ref = canvas->referenceResolution;
+    canvas->matchWidthOrHeight = screen.x * ref.y < screen.y * ref.x ? 0.0f : 1.0f;
 }
 
 HeaderMenuListener* HomeScreens::Header(GameObject& root, bool showHome) {

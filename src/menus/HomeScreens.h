@@ -37,6 +37,10 @@ public:
     // A full-screen screen over the stadium: its canvas takes keys, a light veil keeps the
     // backdrop in view. Returns the root rect the widgets go on.
     static UiRect* Screen(GameObject& root, int sortingOrder = MatchScreens::kScreenSortingOrder);
+    // Keeps the whole 1280 x 720 layout of `root`'s canvas on screen at any window shape:
+    // a window narrower than 16:9 scales by its width, a wider one by its height (the
+    // cards of the main menu span nearly the whole width). Called every frame.
+    static void KeepInView(GameObject& root);
     // The coins header along the top of `root`; its home button hidden where it does nothing.
     static HeaderMenuListener* Header(GameObject& root, bool showHome);
     // Everything placed here is placed by its centre: `at` is the offset of the element's

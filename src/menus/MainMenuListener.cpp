@@ -70,11 +70,11 @@ UiButton* Card(UiRect* parent, const char* name, const std::string& title,
     HomeScreens::Words(rect, "About", about, 18.0f, {0.5f, 1.0f}, {0.0f, -210.0f}, {kCard.x - 32.0f, 52.0f});
 
     UiRect* foot = UiRect::Create("Footer", rect);
-    foot->Place({0.5f, 0.0f}, {0.0f, 38.0f}, {164.0f, 46.0f});
+    foot->Place({0.5f, 0.0f}, {0.0f, 38.0f}, {180.0f, 46.0f});
     foot->pivot = {0.5f, 0.5f};
     MatchScreens::Image(foot, pill, 20.0f)->raycastTarget = false;
     UiText* text = HomeScreens::Text(foot, "FooterText", "PLAY", 22.0f, {0.5f, 0.5f},
-                                     {0.0f, 1.0f}, {150.0f, 38.0f});
+                                     {0.0f, 1.0f}, {164.0f, 38.0f});
     if (footer) *footer = text;
     return button;
 }
@@ -135,14 +135,14 @@ void MainMenuListener::Build(GameObject& root) {
     HomeScreens::Words(lock, "About", "Locked: unlock it once, for good", 18.0f, {0.5f, 1.0f},
           {0.0f, -210.0f}, {kCard.x - 32.0f, 52.0f});
     UiRect* price = UiRect::Create("Price", lock);
-    price->Place({0.5f, 0.0f}, {0.0f, 38.0f}, {180.0f, 46.0f});
+    price->Place({0.5f, 0.0f}, {0.0f, 38.0f}, {196.0f, 46.0f});
     price->pivot = {0.5f, 0.5f};
     MatchScreens::Image(price, "button_orange", 20.0f)->raycastTarget = false;
     UiRect* priceCoin = UiRect::Create("Coin", price);
     priceCoin->Place({0.0f, 0.5f}, {10.0f, 1.0f}, {32.0f, 32.0f});
     MatchScreens::Image(priceCoin, "coin")->raycastTarget = false;
     HomeScreens::Text(price, "PriceText", "UNLOCK " + std::to_string(kWorldCupLockPrice), 20.0f,
-                      {0.5f, 0.5f}, {16.0f, 1.0f}, {134.0f, 38.0f});
+                      {0.5f, 0.5f}, {20.0f, 1.0f}, {142.0f, 38.0f});
     self->LockWorldCup = lock->gameObject();
 
     UiButton* back = HomeScreens::WideButton(modes, "Back", "button_grey", "icon_back", "BACK",
@@ -181,6 +181,10 @@ void MainMenuListener::Build(GameObject& root) {
 
 void MainMenuListener::Awake() {
     Share = this;
+}
+
+void MainMenuListener::Update() {
+    HomeScreens::KeepInView(*gameObject());
 }
 
 void MainMenuListener::Start() {
@@ -222,7 +226,10 @@ void MainMenuListener::ShowLock() {
     if (worldCupFee_) {
         worldCupFee_->SetText(feePaid ? std::string("PLAY")
                                       : "ENTRY " + std::to_string(GameConstants::wcTournamentEntryFees));
-        worldCupFee_->gameObject()->GetComponent<UiRect>()->anchoredPosition.x = feePaid ? 0.0f : 16.0f;
+        // Beside the coin while it shows, else in the middle of the pill.
+        UiRect* rect = worldCupFee_->gameObject()->GetComponent<UiRect>();
+        rect->anchoredPosition.x = feePaid ? 0.0f : 20.0f;
+        rect->sizeDelta.x = feePaid ? 164.0f : 126.0f;
     }
 }
 

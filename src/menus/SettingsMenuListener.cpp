@@ -206,6 +206,10 @@ void SettingsMenuListener::Awake() {
     ShowGraphics();
 }
 
+void SettingsMenuListener::Update() {
+    HomeScreens::KeepInView(*gameObject());
+}
+
 void SettingsMenuListener::Start() {
     inc = GameConstants::loadMyLanguage();
     ShowSound();

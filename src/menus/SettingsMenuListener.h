@@ -39,6 +39,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Match length one longer (6 wraps to 1) or shorter (1 wraps to 6), from the stored value.

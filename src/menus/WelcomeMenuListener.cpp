@@ -59,7 +59,7 @@ void WelcomeMenuListener::Build(GameObject& root) {
 
     UiButton* play = HomeScreens::WideButton(screen, "Play", "button_green", "icon_play", "PLAY", {0.5f, 1.0f},
                                 {0.0f, -326.0f}, {360.0f, 92.0f}, 40.0f);
-    play->defaultFocus = true;
+    self->play_ = play;
     play->onClick.AddListener([self] { self->playButtonClicked(); });
 
     // Either side of Play, the colours the user plays in: the shirt and the flag.
@@ -111,9 +111,10 @@ void WelcomeMenuListener::Build(GameObject& root) {
     const int homeCount = static_cast<int>(std::size(homeTiles));
     for (int i = 0; i < homeCount; ++i) {
         const TileSpec& t = homeTiles[i];
-        HomeScreens::Tile(home, t.name, t.caption, t.badge, t.picture, {0.5f, 0.0f},
-                          {TileX(i, homeCount), kTilesY}, kTile,
-                          [self, click = t.click] { (self->*click)(); });
+        UiButton* tile = HomeScreens::Tile(home, t.name, t.caption, t.badge, t.picture,
+                                           {0.5f, 0.0f}, {TileX(i, homeCount), kTilesY}, kTile,
+                                           [self, click = t.click] { (self->*click)(); });
+        if (i == homeCount - 1) self->more_ = tile;
     }
     self->HomeWidgets = home->gameObject();
 
@@ -121,7 +122,7 @@ void WelcomeMenuListener::Build(GameObject& root) {
     UiRect* extra = UiRect::Create("ExtraWidgets", screen);
     extra->Stretch();
     const TileSpec extraTiles[] = {
-        {"Settings", "SETTINGS", "round_blue", HomeScreens::Sprite("icon_settings"),
+        {"SettingsMenu", "SETTINGS", "round_blue", HomeScreens::Sprite("icon_settings"),
          &WelcomeMenuListener::settingsButtonClicked},
         {"Tutorial", "TUTORIAL", "round_green", HomeScreens::Sprite("icon_whistle"),
          &WelcomeMenuListener::TutorialButtonClicked},
@@ -133,9 +134,10 @@ void WelcomeMenuListener::Build(GameObject& root) {
     const int extraCount = static_cast<int>(std::size(extraTiles));
     for (int i = 0; i < extraCount; ++i) {
         const TileSpec& t = extraTiles[i];
-        HomeScreens::Tile(extra, t.name, t.caption, t.badge, t.picture, {0.5f, 0.0f},
-                          {TileX(i, extraCount), kTilesY}, kTile,
-                          [self, click = t.click] { (self->*click)(); });
+        UiButton* tile = HomeScreens::Tile(extra, t.name, t.caption, t.badge, t.picture,
+                                           {0.5f, 0.0f}, {TileX(i, extraCount), kTilesY}, kTile,
+                                           [self, click = t.click] { (self->*click)(); });
+        if (i == 0) self->firstExtra_ = tile;
     }
     self->ExtraWidgets = extra->gameObject();
     extra->gameObject()->SetActive(false);
@@ -154,6 +156,10 @@ void WelcomeMenuListener::Build(GameObject& root) {
         [self] { self->gameSoundOnOff(); });
 }
 
+void WelcomeMenuListener::Update() {
+    HomeScreens::KeepInView(*gameObject());
+}
+
 void WelcomeMenuListener::Start() {
     // A return from any match lands on the main menu unless another screen says otherwise.
     MenuManager::state = MenuState::MAIN_MENU;
@@ -161,7 +167,8 @@ void WelcomeMenuListener::Start() {
     MenuManager::subState = SubMenuState::MAIN_MENU;
     ShowSound();
     GameConstants::loadMySelectedTeam();
-    ShowHomeWidgets(!GameConstants::SettingButton);
+    const bool home = !GameConstants::SettingButton;
+    ShowHomeWidgets(home, home ? play_ : firstExtra_);
     GameConstants::TeamMenu = false;
 }
 
@@ -180,10 +187,14 @@ void WelcomeMenuListener::ShowSound() {
     if (soundButton) soundButton->SetSprite(SoundSprite(ControllerScript::isSoundOn()));
 }
 
-void WelcomeMenuListener::ShowHomeWidgets(bool showHome) {
+void WelcomeMenuListener::ShowHomeWidgets(bool showHome, UiButton* focus) {
     if (playerIcon) playerIcon->SetActive(showHome);
     if (HomeWidgets) HomeWidgets->SetActive(showHome);
     if (ExtraWidgets) ExtraWidgets->SetActive(!showHome);
+    // The keys' focus follows: the pressed tile has just gone.
+    for (UiButton* b : {play_, more_, firstExtra_}) {
+        if (b) b->defaultFocus = b == focus;
+    }
 }
 
 void WelcomeMenuListener::Replace(GameObject* next) {
@@ -195,7 +206,7 @@ void WelcomeMenuListener::playButtonClicked() {
 }
 
 void WelcomeMenuListener::ExtraButtonClicked() {
-    ShowHomeWidgets(false);
+    ShowHomeWidgets(false, firstExtra_);
 }
 
 void WelcomeMenuListener::HomeButtonClicked() {
@@ -204,7 +215,7 @@ void WelcomeMenuListener::HomeButtonClicked() {
         Replace(TL_OPEN_SCREEN(PlayerLineUpMenu3d));
         return;
     }
-    ShowHomeWidgets(true);
+    ShowHomeWidgets(true, more_);
 }
 
 void WelcomeMenuListener::stadiumSelection() {

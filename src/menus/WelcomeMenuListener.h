@@ -12,6 +12,7 @@
 namespace tl {
 
 class GameObject;
+class UiButton;
 class UiImage;
 
 class WelcomeMenuListener : public Component {
@@ -28,6 +29,7 @@ public:
     static void Build(GameObject& root);
 
     void Start() override;
+    void Update() override;
     void OnEnable() override;
     void OnDestroy() override;
 
@@ -53,11 +55,15 @@ public:
 
 private:
     void ClearAllConfirmed();
-    void ShowHomeWidgets(bool home);
+    // One group or the other; `focus` is where the keys' focus lands.
+    void ShowHomeWidgets(bool home, UiButton* focus);
     void ShowSound();
     // Opens `next` in place of this screen (this one goes only once `next` is up).
     void Replace(GameObject* next);
 
+    UiButton* play_ = nullptr;
+    UiButton* more_ = nullptr;        // the last home tile
+    UiButton* firstExtra_ = nullptr;  // settings
     uint64_t clearHandler_ = 0;    // on the confirmation dialog's event while it asks
     Ref<GameObject> clearQuestion_;  // the dialog asking it
 };

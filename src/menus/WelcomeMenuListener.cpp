@@ -69,8 +69,10 @@ void WelcomeMenuListener::Build(GameObject& root) {
     UiRect* shirt = UiRect::Create("Shirt", player);
     shirt->Place({0.5f, 0.5f}, {-320.0f, 0.0f}, {110.0f, 110.0f});
     auto* shirtImage = shirt->gameObject()->AddComponent<UiImage>();
-    shirtImage->SetSprite(
-        Resources::Find<ImageData>("Uniforms/" + std::to_string(GameConstants::getUniform())));
+    // A stored kit number without a picture shows the default kit.
+    auto kit = Resources::Find<ImageData>("Uniforms/" + std::to_string(GameConstants::getUniform()));
+    if (!kit) kit = Resources::Find<ImageData>("Uniforms/" + std::to_string(GameConstants::kDefaultKit));
+    shirtImage->SetSprite(kit);
     shirtImage->preserveAspect = true;
     shirtImage->raycastTarget = false;
     UiRect* frame = UiRect::Create("FlagFrame", player);
@@ -79,14 +81,15 @@ void WelcomeMenuListener::Build(GameObject& root) {
     UiRect* flagRect = UiRect::Create("Flag", frame);
     flagRect->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 66.0f});
     auto* flag = flagRect->gameObject()->AddComponent<UiImage>();
-    flag->SetSprite(Resources::Find<ImageData>("Flags/" + GameConstants::loadMySelectedTeam()));
+    const auto flagPicture = Resources::Find<ImageData>("Flags/" + GameConstants::loadMySelectedTeam());
+    flag->SetSprite(flagPicture);
     flag->raycastTarget = false;
+    frame->gameObject()->SetActive(flagPicture != nullptr);  // a team without a flag shows none
     self->playerIcon = player->gameObject();
 
     // Home widgets: what the user plays with and as.
     UiRect* home = UiRect::Create("HomeWidgets", screen);
     home->Stretch();
-    const std::string team = GameConstants::loadMySelectedTeam();
     struct TileSpec {
         const char* name;
         const char* caption;
@@ -95,7 +98,7 @@ void WelcomeMenuListener::Build(GameObject& root) {
         void (WelcomeMenuListener::*click)();
     };
     const TileSpec homeTiles[] = {
-        {"Team", "TEAM", "round_blue", Resources::Find<ImageData>("Flags/" + team),
+        {"Team", "TEAM", "round_blue", flagPicture ? flagPicture : HomeScreens::Sprite("icon_flag"),
          &WelcomeMenuListener::teamSelectionButtonClicked},
         {"Kit", "KIT", "round_green", HomeScreens::Sprite("icon_shirt"),
          &WelcomeMenuListener::uniformSelection},

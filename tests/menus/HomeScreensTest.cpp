@@ -666,6 +666,29 @@ TEST_F(HomeScreensTest, EveryScreenFitsAnyWindowShape) {
     }
 }
 
+TEST_F(HomeScreensTest, DamagedChoicesShowDefaultsNotBlanks) {
+    Prefs::SetInt(GameConstants::kKitKey, 99);
+    GameConstants::saveMySelectedTeam("Atlantis");
+    OpenMenuScene(MenuState::WELCOME);
+    GameObject* welcome = Live("welcomeMenu");
+    ASSERT_NE(welcome, nullptr);
+    std::shared_ptr<const ImageData> shirt, teamTile;
+    bool flagShown = true;
+    for (UiImage* image : welcome->GetComponentsInChildren<UiImage>(true)) {
+        const GameObject* go = image->gameObject();
+        if (go->name() == "Shirt") shirt = image->sprite;
+        if (go->name() == "Picture" && go->transform().parent()->parent()->gameObject()->name() == "Team") {
+            teamTile = image->sprite;
+        }
+        if (go->name() == "FlagFrame" && go->transform().parent()->gameObject()->name() == "playerIcon") {
+            flagShown = go->activeSelf();
+        }
+    }
+    EXPECT_EQ(shirt, Resources::Find<ImageData>("Uniforms/1"));
+    EXPECT_EQ(teamTile, Resources::Find<ImageData>("Sprites/icon_flag"));
+    EXPECT_FALSE(flagShown);
+}
+
 TEST_F(HomeScreensTest, AFirstRunWithoutATeamChoiceScreenIsWelcomed) {
     // "FirstMatch" 0: the gym's team choice, unless that is only a stand-in so far.
     OpenMenuScene(MenuState::WELCOME, /*firstRunDone=*/false);

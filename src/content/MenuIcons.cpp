@@ -2,8 +2,8 @@
 #include "content/MenuIcons.h"
 
 #include <cmath>
-#include <functional>
-#include <map>
+#include <memory>
+#include <string>
 
 #include "content/ImageOps.h"
 #include "content/UiSprites.h"
@@ -14,7 +14,6 @@ namespace tl {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSuper = 2;
 constexpr int kIconSize = 96;
 
 using V2 = glm::vec2;
@@ -22,11 +21,9 @@ using C = glm::vec4;
 
 const C kIcon(1.0f, 1.0f, 1.0f, 1.0f);
 
-using Painter = std::function<void(ImageData&, float s)>;
-
-struct Entry {
+struct Icon {
     const char* name;
-    Painter paint;
+    void (*paint)(ImageData&, float s);
 };
 
 // Every icon is drawn on a 96-unit square; `s` scales units to canvas pixels.
@@ -192,15 +189,12 @@ void Table(ImageData& img, float s) {
     }
 }
 
-const std::vector<Entry>& Icons() {
-    static const std::vector<Entry> table = {
-        {"icon_shirt", Shirt},     {"icon_stadium", StadiumFront}, {"icon_flag", Flag},
-        {"icon_dumbbell", Dumbbell}, {"icon_whistle", Whistle},   {"icon_trash", Trash},
-        {"icon_power", Power},     {"icon_more", More},           {"icon_minus", Minus},
-        {"icon_goal", Goal},       {"icon_globe", Globe},         {"icon_table", Table},
-    };
-    return table;
-}
+constexpr Icon kIcons[] = {
+    {"icon_shirt", Shirt},       {"icon_stadium", StadiumFront}, {"icon_flag", Flag},
+    {"icon_dumbbell", Dumbbell}, {"icon_whistle", Whistle},      {"icon_trash", Trash},
+    {"icon_power", Power},       {"icon_more", More},            {"icon_minus", Minus},
+    {"icon_goal", Goal},         {"icon_globe", Globe},          {"icon_table", Table},
+};
 
 // A round button with an icon on it, from the common sprites.
 std::shared_ptr<ImageData> RoundButton(const char* back, const char* icon) {
@@ -217,30 +211,11 @@ std::shared_ptr<ImageData> RoundButton(const char* back, const char* icon) {
 
 }  // namespace
 
-std::vector<std::string> MenuIcons::Names() {
-    std::vector<std::string> out;
-    for (const Entry& e : Icons()) out.emplace_back(e.name);
-    return out;
-}
-
-std::shared_ptr<ImageData> MenuIcons::Sprite(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<ImageData>, std::less<>> cache;
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    for (const Entry& e : Icons()) {
-        if (name != e.name) continue;
-        ImageData big = ImageOps::Blank(kIconSize * kSuper, kIconSize * kSuper);
-        e.paint(big, static_cast<float>(kSuper));
-        auto img = ImageOps::Share(ImageOps::Downsample(big, kSuper));
-        cache.emplace(std::string(name), img);
-        return img;
-    }
-    return nullptr;
-}
-
 void MenuIcons::RegisterAll() {
-    for (const Entry& e : Icons()) {
-        const std::string name = e.name;
-        Resources::RegisterLazy<ImageData>("Sprites/" + name, [name] { return Sprite(name); });
+    for (const Icon& icon : kIcons) {
+        Resources::RegisterLazy<ImageData>("Sprites/" + std::string(icon.name), [paint = icon.paint] {
+            return UiSprites::Paint(kIconSize, kIconSize, paint);
+        });
     }
     Resources::RegisterLazy<ImageData>(kSoundOn,
                                        [] { return RoundButton("round_green", "icon_sound_on"); });

@@ -6,13 +6,6 @@
 // (128 x 128: a round button with the speaker on it, green when on, grey when off).
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "platform/MeshData.h"
-
 namespace tl {
 
 class MenuIcons {
@@ -22,9 +15,7 @@ public:
     static constexpr const char* kSoundOn = "SoundButton/Btn_ON";
     static constexpr const char* kSoundOff = "SoundButton/Btn_OFF";
 
-    static std::vector<std::string> Names();
-    // The icon (painted once); nullptr for an unknown name.
-    static std::shared_ptr<ImageData> Sprite(std::string_view name);
+    // Registers them all, each painted when first asked for.
     static void RegisterAll();
 };
 

@@ -191,6 +191,21 @@ void HomeScreens::EraseAllProgress() {
     GameConstants::loadMySelectedTeam();
 }
 
+bool HomeScreens::Question::Ask(std::string text, std::function<void()> onConfirm) {
+    if (GameObject* open = dialog_.get(); open && !open->isDestroyPending()) return false;
+    Done();  // a question closed with its close button took the handler with it already
+    AlertDialogManager::Question q = AlertDialogManager::Ask(std::move(text), true, std::move(onConfirm));
+    handler_ = q.handler;
+    dialog_ = q.dialog;
+    if (!q.dialog) Done();  // nobody to ask: nothing happens unasked
+    return q.dialog != nullptr;
+}
+
+void HomeScreens::Question::Done() {
+    if (handler_) AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(handler_);
+    handler_ = 0;
+}
+
 std::string HomeScreens::NeededCoinsText(int coins) {
     return std::to_string(coins) + (coins == 1 ? " coin needed" : " coins needed");
 }

@@ -4,6 +4,7 @@
 // the next, the erase of all progress and the insufficient-coins notice.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "menus/MatchScreens.h"
+#include "platform/Object.h"
 
 namespace tl {
 
@@ -74,6 +76,22 @@ public:
     // sudden-death state in memory first (so none of it is written back later), then the
     // whole settings store. The wallet then reads its starting 50 coins.
     static void EraseAllProgress();
+
+    // A question a screen asks with the confirmation dialog. It is asked again only once the
+    // last one was answered or closed; its handler goes when it has run or when the screen
+    // goes (Done, from the handler and from OnDestroy), since the dialog's event outlives
+    // every screen.
+    class Question {
+    public:
+        // False when this question is still up, or there is no dialog to ask it with.
+        bool Ask(std::string text, std::function<void()> onConfirm);
+        // Takes the handler off the dialog's event (if it is still on).
+        void Done();
+
+    private:
+        uint64_t handler_ = 0;
+        Ref<GameObject> dialog_;
+    };
 
     // The insufficient-coins dialog, for GameConstants::neededCoins (set by the caller): from
     // `path` when that is registered, else the catalogue's `insufficientMenu`. While there

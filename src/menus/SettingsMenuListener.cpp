@@ -8,7 +8,6 @@
 #include "content/MenuIcons.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
-#include "menus/AlertDialogManager.h"
 #include "menus/HomeScreens.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MainMenuListener.h"
@@ -216,11 +215,7 @@ void SettingsMenuListener::Start() {
 }
 
 void SettingsMenuListener::OnDestroy() {
-    // The dialog's event is class-level and outlives this screen.
-    if (tutorialHandler_) {
-        AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(tutorialHandler_);
-    }
-    tutorialHandler_ = 0;
+    tutorialQuestion_.Done();  // the dialog's event is class-level and outlives this screen
 }
 
 void SettingsMenuListener::ShowTime() {
@@ -274,22 +269,11 @@ void SettingsMenuListener::teamSelectionButtonClicked() {
 }
 
 void SettingsMenuListener::showTutorialButton() {
-    if (GameObject* open = tutorialQuestion_.get(); open && !open->isDestroyPending()) return;
-    // A question closed with its close button took the handler with it already.
-    AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(tutorialHandler_);
-    AlertDialogManager::Question q =
-        AlertDialogManager::Ask(kTutorialQuestion, true, [this] { TutorialConfirmed(); });
-    tutorialHandler_ = q.handler;
-    tutorialQuestion_ = q.dialog;
-    if (!q.dialog) {
-        AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(tutorialHandler_);
-        tutorialHandler_ = 0;
-    }
+    tutorialQuestion_.Ask(kTutorialQuestion, [this] { TutorialConfirmed(); });
 }
 
 void SettingsMenuListener::TutorialConfirmed() {
-    AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(tutorialHandler_);
-    tutorialHandler_ = 0;
+    tutorialQuestion_.Done();  // it runs once
     ControllerScript::displayTutorial();
 }
 

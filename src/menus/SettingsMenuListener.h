@@ -4,11 +4,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
+#include "menus/HomeScreens.h"
 #include "platform/Component.h"
 #include "platform/GraphicsQuality.h"
-#include "platform/Object.h"
 
 namespace tl {
 
@@ -68,8 +67,7 @@ private:
     UiText* teamName_ = nullptr;
     std::array<UiButton*, 4> graphicsButtons_{};  // Low, Medium, High, Auto
     UiCanvasGroup* rows_ = nullptr;               // everything but the warning
-    uint64_t tutorialHandler_ = 0;                // on the confirmation dialog's event
-    Ref<GameObject> tutorialQuestion_;
+    HomeScreens::Question tutorialQuestion_;      // "need more training?"
 };
 
 }  // namespace tl

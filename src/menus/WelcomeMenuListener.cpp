@@ -1,13 +1,15 @@
 // WelcomeMenuListener: the title screen and its buttons.
 #include "menus/WelcomeMenuListener.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/MenuIcons.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "match/GameModeManager.h"
-#include "menus/AlertDialogManager.h"
 #include "menus/HomeScreens.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MatchScreens.h"
@@ -87,9 +89,8 @@ void WelcomeMenuListener::Build(GameObject& root) {
     frame->gameObject()->SetActive(flagPicture != nullptr);  // a team without a flag shows none
     self->playerIcon = player->gameObject();
 
-    // Home widgets: what the user plays with and as.
-    UiRect* home = UiRect::Create("HomeWidgets", screen);
-    home->Stretch();
+    // Two rows of tiles in the same place, one shown at a time: what the user plays with
+    // and as, and under More the game's own settings and housekeeping.
     struct TileSpec {
         const char* name;
         const char* caption;
@@ -97,7 +98,20 @@ void WelcomeMenuListener::Build(GameObject& root) {
         std::shared_ptr<ImageData> picture;
         void (WelcomeMenuListener::*click)();
     };
-    const TileSpec homeTiles[] = {
+    auto row = [screen, self](const char* name, std::initializer_list<TileSpec> tiles) {
+        UiRect* group = UiRect::Create(name, screen);
+        group->Stretch();
+        std::vector<UiButton*> buttons;
+        const int count = static_cast<int>(tiles.size());
+        for (const TileSpec& t : tiles) {
+            const int i = static_cast<int>(buttons.size());
+            buttons.push_back(HomeScreens::Tile(group, t.name, t.caption, t.badge, t.picture,
+                                                {0.5f, 0.0f}, {TileX(i, count), kTilesY}, kTile,
+                                                [self, click = t.click] { (self->*click)(); }));
+        }
+        return std::make_pair(group->gameObject(), buttons);
+    };
+    auto home = row("HomeWidgets", {
         {"Team", "TEAM", "round_blue", flagPicture ? flagPicture : HomeScreens::Sprite("icon_flag"),
          &WelcomeMenuListener::teamSelectionButtonClicked},
         {"Kit", "KIT", "round_green", HomeScreens::Sprite("icon_shirt"),
@@ -110,21 +124,10 @@ void WelcomeMenuListener::Build(GameObject& root) {
          &WelcomeMenuListener::playerProgressButtonClicked},
         {"More", "MORE", "round_grey", HomeScreens::Sprite("icon_more"),
          &WelcomeMenuListener::ExtraButtonClicked},
-    };
-    const int homeCount = static_cast<int>(std::size(homeTiles));
-    for (int i = 0; i < homeCount; ++i) {
-        const TileSpec& t = homeTiles[i];
-        UiButton* tile = HomeScreens::Tile(home, t.name, t.caption, t.badge, t.picture,
-                                           {0.5f, 0.0f}, {TileX(i, homeCount), kTilesY}, kTile,
-                                           [self, click = t.click] { (self->*click)(); });
-        if (i == homeCount - 1) self->more_ = tile;
-    }
-    self->HomeWidgets = home->gameObject();
-
-    // Extra widgets: the game's own settings and housekeeping.
-    UiRect* extra = UiRect::Create("ExtraWidgets", screen);
-    extra->Stretch();
-    const TileSpec extraTiles[] = {
+    });
+    self->HomeWidgets = home.first;
+    self->more_ = home.second.back();
+    auto extra = row("ExtraWidgets", {
         {"SettingsMenu", "SETTINGS", "round_blue", HomeScreens::Sprite("icon_settings"),
          &WelcomeMenuListener::settingsButtonClicked},
         {"Tutorial", "TUTORIAL", "round_green", HomeScreens::Sprite("icon_whistle"),
@@ -133,17 +136,10 @@ void WelcomeMenuListener::Build(GameObject& root) {
          &WelcomeMenuListener::ClearAllPlayerPreference},
         {"Home", "BACK", "round_grey", HomeScreens::Sprite("icon_back"),
          &WelcomeMenuListener::HomeButtonClicked},
-    };
-    const int extraCount = static_cast<int>(std::size(extraTiles));
-    for (int i = 0; i < extraCount; ++i) {
-        const TileSpec& t = extraTiles[i];
-        UiButton* tile = HomeScreens::Tile(extra, t.name, t.caption, t.badge, t.picture,
-                                           {0.5f, 0.0f}, {TileX(i, extraCount), kTilesY}, kTile,
-                                           [self, click = t.click] { (self->*click)(); });
-        if (i == 0) self->firstExtra_ = tile;
-    }
-    self->ExtraWidgets = extra->gameObject();
-    extra->gameObject()->SetActive(false);
+    });
+    self->ExtraWidgets = extra.first;
+    self->firstExtra_ = extra.second.front();
+    extra.first->SetActive(false);
 
     // Along the bottom: Quit (also Escape) and the sound switch.
     UiButton* quit = HomeScreens::WideButton(screen, "exitButton", "button_red", "icon_power", "QUIT",
@@ -181,9 +177,7 @@ void WelcomeMenuListener::OnEnable() {
 }
 
 void WelcomeMenuListener::OnDestroy() {
-    // The dialog's event is class-level and outlives this screen.
-    if (clearHandler_) AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(clearHandler_);
-    clearHandler_ = 0;
+    clearQuestion_.Done();  // the dialog's event is class-level and outlives this screen
 }
 
 void WelcomeMenuListener::ShowSound() {
@@ -267,24 +261,11 @@ void WelcomeMenuListener::TutorialButtonClicked() {
 }
 
 void WelcomeMenuListener::ClearAllPlayerPreference() {
-    if (GameObject* open = clearQuestion_.get(); open && !open->isDestroyPending()) return;
-    // A question closed with its close button took the handler with it already.
-    AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(clearHandler_);
-    AlertDialogManager::Question q =
-        AlertDialogManager::Ask(kClearAllQuestion, true, [this] { ClearAllConfirmed(); });
-    clearHandler_ = q.handler;
-    clearQuestion_ = q.dialog;
-    if (!q.dialog) {
-        // Nobody to ask: nothing is erased unasked.
-        AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(clearHandler_);
-        clearHandler_ = 0;
-    }
+    clearQuestion_.Ask(kClearAllQuestion, [this] { ClearAllConfirmed(); });
 }
 
 void WelcomeMenuListener::ClearAllConfirmed() {
-    // It runs once, for the question this screen asked.
-    AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(clearHandler_);
-    clearHandler_ = 0;
+    clearQuestion_.Done();  // it runs once, for the question this screen asked
     HomeScreens::EraseAllProgress();
     MenuManager::state = MenuState::DEFAULT_RESET;
     ControllerScript::LoadMainMenuScene();

@@ -4,10 +4,8 @@
 // Escape (the platform's back key) quits from here.
 #pragma once
 
-#include <cstdint>
-
+#include "menus/HomeScreens.h"
 #include "platform/Component.h"
-#include "platform/Object.h"
 
 namespace tl {
 
@@ -64,8 +62,7 @@ private:
     UiButton* play_ = nullptr;
     UiButton* more_ = nullptr;        // the last home tile
     UiButton* firstExtra_ = nullptr;  // settings
-    uint64_t clearHandler_ = 0;    // on the confirmation dialog's event while it asks
-    Ref<GameObject> clearQuestion_;  // the dialog asking it
+    HomeScreens::Question clearQuestion_;  // the erase's "are you sure"
 };
 
 }  // namespace tl

@@ -47,14 +47,15 @@ Services& S() {
 }  // namespace
 
 void GameSetup::RegisterScenes() {
-    // Until the start-up sequence and the menus exist, the game opens on the matchday
-    // preview: the stadium, both teams in their kits and a panel that starts a match.
-    SceneManager::Register(kFirstScene, [] {
+    // The game opens in the menus (until the start-up sequence exists, straight there).
+    RegisterMainMenuScene();
+    RegisterFootballMatchScene();
+    // The matchday preview: the stadium, both teams in their kits and a panel that starts a
+    // match (`--scene Preview`).
+    SceneManager::Register(kPreviewScene, [] {
         BuildPreviewScene();
         PreviewPanel::Build("Pakistan", "Sweden");
-    }, 0);
-    RegisterFootballMatchScene();
-    RegisterMainMenuScene();
+    });
 }
 
 std::string GameSetup::SceneList() {

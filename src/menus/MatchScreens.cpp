@@ -8,6 +8,7 @@
 #include "economy/ShopScreens.h"
 #include "match/ControllerScript.h"
 #include "match/MatchFormations.h"
+#include "menus/HomeScreens.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MatchEndMenuScript.h"
 #include "menus/MatchEndScreens.h"
@@ -128,6 +129,7 @@ void RegisterMatchScreens() {
     RegisterMatchEndScreens();
     ShopScreens::Register();
     RegisterCompetitionScreens();
+    HomeScreens::Register();
     MenuScreens::Register();
 }
 

@@ -7,6 +7,7 @@
 #include "menus/AlertDialogManager.h"
 #include "menus/HeaderMenuListener.h"
 #include "menus/InstantiateMenuManager.h"
+#include "menus/MainMenuListener.h"
 #include "menus/MatchScreens.h"
 #include "menus/MenuManager.h"
 #include "menus/NoVideoAlertDialogManager.h"
@@ -36,15 +37,13 @@ struct StandIn {
 
 // Every catalogue screen still to come. (The coin screens and the free-kick dialog belong
 // to the end-of-match screens; pause, summary and quick-match end to the match screens;
-// kits, balls and the coin dialogs to the shop screens.)
+// kits, balls and the coin dialogs to the shop screens; welcome, main menu and settings to
+// the home screens.)
 const StandIn kStandIns[] = {
-    {"welcomeMenu", "Welcome", Kind::WELCOME},
-    {"mainMenu", "Main Menu", Kind::MAIN_MENU},
     {"challengeMode", "Challenge Mode"},
     {"suddenDeath", "Sudden Death"},
     {"worldMap", "World Map"},
     {"teamSelection", "Choose Your Team"},
-    {"settingMenu", "Settings", Kind::MENU, "settingMenu"},
     {"rateMenu", "Rate Touchline", Kind::DIALOG},
     {"gymMenu", "Gym"},
     {"matchendLeague", "Sudden Death Result"},
@@ -75,6 +74,7 @@ const PathStandIn kPathStandIns[] = {
     {HeaderMenuListener::kPlayerCustomizationMenu, "PlayerCustomizationMenu", "Your Player",
      "playerCustomMenu"},
     {HeaderMenuListener::kPlayerProfileMenu, "PlayerProfileMenu", "Profile"},
+    {MainMenuListener::kWcGroupStagePath, "wcGroupStage", "World Cup"},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "economy/GameConstants.h"
+#include "economy/InsufficientAmountDialogListener.h"
 #include "match/GameModeManager.h"
 #include "menus/AlertDialogManager.h"
 #include "menus/HeaderMenuListener.h"
@@ -223,6 +224,8 @@ GameObject* HomeScreens::OpenInsufficientCoins(std::string_view path, const std:
                                        true, nullptr)
             .dialog;
     }
+    InsufficientAmountDialogListener::descriptionText = text;
+    InsufficientAmountDialogListener::enableCloseButton = true;
     return GameObject::Instantiate(from);
 }
 

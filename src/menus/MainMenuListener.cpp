@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "economy/GameConstants.h"
+#include "economy/MatchFeeDialogListener.h"
 #include "match/ControllerScript.h"
 #include "match/GameModeManager.h"
 #include "menus/AlertDialogManager.h"
@@ -278,15 +279,15 @@ void MainMenuListener::WorldCupCardClicked() {
 }
 
 MainMenuListener::FeeQuestion MainMenuListener::AskEntryFee(std::function<void()> onConfirm) {
-    // The confirmation dialog asks it: the fee on its price line, the prize in the text.
-    AlertDialogManager::Question q = AlertDialogManager::Ask(
-        "Enter the World Cup?\nThe winner takes " + std::to_string(GameConstants::coinsToWinCup) +
-            " coins.",
-        true, std::move(onConfirm), GameConstants::wcTournamentEntryFees);
     FeeQuestion fee;
-    fee.event = &AlertDialogManager::AlertDialogConfirmButtonClicked;
-    fee.handler = q.handler;
-    fee.dialog = q.dialog;
+    fee.event = &MatchFeeDialogListener::AlertDialogConfirmButtonClicked;
+    fee.handler = fee.event->AddListener(std::move(onConfirm));
+    MatchFeeDialogListener::descriptionText = std::to_string(GameConstants::wcTournamentEntryFees);
+    MatchFeeDialogListener::winningPrizeValue = std::to_string(GameConstants::coinsToWinCup);
+    MatchFeeDialogListener::rewardValue =
+        "x    " + std::to_string(GameConstants::totalCoinEarnWCMatchWin);
+    MatchFeeDialogListener::enableCloseButton = true;
+    fee.dialog = GameObject::Instantiate(kEntryFeeDialogPath);
     return fee;
 }
 

@@ -22,6 +22,7 @@ public:
     static constexpr const char* kTag = "MainMenu";
     // The World Cup group screen opened once the entry fee is paid.
     static constexpr const char* kWcGroupStagePath = "Menus/wcGroupStage";
+    static constexpr const char* kEntryFeeDialogPath = "SubMenus/EntryFeeDialog";
     static constexpr const char* kInsufficientDialogPath = "SubMenus/InsufficientAmoutDialog";
     static constexpr int kWorldCupLockPrice = 120;  // unlocks the World Cup entry for good
 

@@ -7,6 +7,7 @@
 
 #include "MenuFixture.h"
 #include "content/MenuIcons.h"
+#include "economy/MatchFeeDialogListener.h"
 #include "menus/HeaderMenuListener.h"
 #include "menus/MainMenuListener.h"
 #include "menus/MainMenuScene.h"
@@ -351,15 +352,17 @@ TEST_F(HomeScreensTest, WorldCupEntryFeeIsPaidOnceOrTheShortfallIsShown) {
         {149, false, 149, 1},
         {0, false, 0, 150},
     };
-    auto& event = AlertDialogManager::AlertDialogConfirmButtonClicked;
+    auto& event = MatchFeeDialogListener::AlertDialogConfirmButtonClicked;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.coins) + " coins");
         Prefs::DeleteKey(GameConstants::kWorldCupUnlockKey);
         MainMenuWith(c.coins, true);
         Press("mainMenu", "WorldCup");
-        ASSERT_NE(Live("alertMenu"), nullptr) << "the fee is asked first";
+        ASSERT_NE(Live("EntryFeeDialog"), nullptr) << "the fee is asked first";
+        EXPECT_EQ(MatchFeeDialogListener::descriptionText, "150");
+        EXPECT_EQ(MatchFeeDialogListener::winningPrizeValue, "200");
         EXPECT_EQ(GameConstants::getCoins(), c.coins);
-        Press("alertMenu", "OK");
+        Press("EntryFeeDialog", "OK");
         EXPECT_EQ(event.listenerCount(), 0u);  // the fee's handler ran once and went
         EXPECT_EQ(GameConstants::getCoins(), c.coinsAfter);
         if (c.enters) {
@@ -380,8 +383,8 @@ TEST_F(HomeScreensTest, WorldCupEntryFeeIsPaidOnceOrTheShortfallIsShown) {
 TEST_F(HomeScreensTest, ClosingTheFeeDialogPaysNothingAndDropsItsHandler) {
     MainMenuWith(500, true);
     Press("mainMenu", "WorldCup");
-    Press("alertMenu", "Close");
-    EXPECT_EQ(AlertDialogManager::AlertDialogConfirmButtonClicked.listenerCount(), 0u);
+    Press("EntryFeeDialog", "Close");
+    EXPECT_EQ(MatchFeeDialogListener::AlertDialogConfirmButtonClicked.listenerCount(), 0u);
     EXPECT_EQ(GameConstants::getCoins(), 500);
     EXPECT_EQ(GameConstants::isWC_Unlocked(), 0);
     // A later OK on another question runs nothing of it.
@@ -402,7 +405,7 @@ TEST_F(HomeScreensTest, AfterTheLeagueTheWorldCupSkipsTheFee) {
 
     OpenMenuScene(MenuState::MAIN_MENU);
     Press("mainMenu", "WorldCup");
-    EXPECT_EQ(Live("alertMenu"), nullptr);  // no fee asked
+    EXPECT_EQ(Live("EntryFeeDialog"), nullptr);  // no fee asked
     EXPECT_NE(Live("wcGroupStage"), nullptr);
     EXPECT_EQ(Live("mainMenu"), nullptr);
     EXPECT_EQ(GameModeManager::mode, GameMode::WORLDCUP);
@@ -425,7 +428,7 @@ TEST_F(HomeScreensTest, TheWorldCupLockCosts120OrShowsTheFullPrice) {
         EXPECT_TRUE(menu->LockWorldCup->activeSelf());
         Press("mainMenu", "WorldCup");
         EXPECT_TRUE(menu->alertPanel->activeSelf());
-        EXPECT_EQ(Live("alertMenu"), nullptr);  // the lock first, no fee yet
+        EXPECT_EQ(Live("EntryFeeDialog"), nullptr);  // the lock first, no fee yet
         // The panel holds the pointer: the cards beneath do not start anything.
         Press("mainMenu", "QuickMatch");
         EXPECT_EQ(GameModeManager::mode, GameMode::NONE);
@@ -562,29 +565,34 @@ TEST_F(HomeScreensTest, DialogHandlersGoWithTheScreenThatAskedThem) {
         MenuState state;
         const char* screen;
         std::vector<const char*> presses;
+        const char* dialog;
+        UiEvent<>* event;
     };
     const Case cases[] = {
-        {MenuState::WELCOME, "welcomeMenu", {"More", "ClearAll"}},
-        {MenuState::MAIN_MENU, "settingMenu", {"Settings", "Tutorial"}},
-        {MenuState::MAIN_MENU, "mainMenu", {"WorldCup"}},
+        {MenuState::WELCOME, "welcomeMenu", {"More", "ClearAll"}, "alertMenu",
+         &AlertDialogManager::AlertDialogConfirmButtonClicked},
+        {MenuState::MAIN_MENU, "settingMenu", {"Settings", "Tutorial"}, "alertMenu",
+         &AlertDialogManager::AlertDialogConfirmButtonClicked},
+        {MenuState::MAIN_MENU, "mainMenu", {"WorldCup"}, "EntryFeeDialog",
+         &MatchFeeDialogListener::AlertDialogConfirmButtonClicked},
     };
     GameConstants::unlockItem(GameConstants::kWorldCupKey);
     GameConstants::updateCoins(500);
-    auto& event = AlertDialogManager::AlertDialogConfirmButtonClicked;
     for (const Case& c : cases) {
+        UiEvent<>& event = *c.event;
         SCOPED_TRACE(c.screen);
         OpenMenuScene(c.state);
         for (const char* button : c.presses) {
             Press(Live("settingMenu") ? "settingMenu" : (Live("mainMenu") ? "mainMenu" : "welcomeMenu"),
                   button);
         }
-        ASSERT_NE(Live("alertMenu"), nullptr);
+        ASSERT_NE(Live(c.dialog), nullptr);
         EXPECT_EQ(event.listenerCount(), 1u);
         GameObject::Destroy(Live(c.screen));
         t.Frames(1);
         EXPECT_EQ(event.listenerCount(), 0u);
         // The question outlived its screen: its OK now does nothing.
-        Press("alertMenu", "OK");
+        Press(c.dialog, "OK");
         EXPECT_EQ(GameConstants::getCoins(), 500);
         EXPECT_FALSE(SceneManager::IsLoadPending());
     }

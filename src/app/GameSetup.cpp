@@ -11,6 +11,7 @@
 #include "menus/MainMenuScene.h"
 #include "menus/MatchScreens.h"
 #include "menus/PreviewPanel.h"
+#include "penalty/PenaltyScene.h"
 #include "platform/AnimationSystem.h"
 #include "platform/AudioService.h"
 #include "platform/FrameStats.h"
@@ -55,6 +56,7 @@ void GameSetup::RegisterScenes() {
     }, 0);
     RegisterFootballMatchScene();
     RegisterMainMenuScene();
+    RegisterPenaltyScene();
 }
 
 std::string GameSetup::SceneList() {

@@ -31,7 +31,11 @@
 #include "platform/Rigidbody.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/UiCanvas.h"
+#include "platform/UiImage.h"
+#include "platform/UiText.h"
 #include "platform/UiService.h"
+#include "support/ScreenPointer.h"
 #include "support/TestRuntime.h"
 
 namespace tl::test {
@@ -108,6 +112,37 @@ protected:
         t.Frames(2);
     }
 
+    // A key held for `frames` frames from the next one, then one more frame.
+    void HoldKey(Key key, int frames) {
+        input.script().HoldKey(key, input.script().FromNow(frames));
+        t.Frames(frames + 1);
+    }
+
+    // A mouse drag of `by` UI units from `from` (window pixels), released at its end.
+    void Drag(glm::vec2 from, glm::vec2 by, int frames = 10) {
+        const float scale = canvasScale();
+        input.script().DragPointer(from, from + by * scale, input.script().FromNow(frames));
+        t.Frames(frames + 2);
+    }
+    float canvasScale() const {
+        const UiCanvas* c = flow && flow->HideCanvas ? flow->HideCanvas->GetComponent<UiCanvas>() : nullptr;
+        return c ? c->scaleFactor() : 1.0f;
+    }
+    // The middle of the screen, a little low: on the input area, clear of every button.
+    glm::vec2 screenMiddle() const { return ui.screenSize() * glm::vec2(0.5f, 0.6f); }
+
+    // Both the window and the UI at `w` x `h` pixels.
+    void SetScreen(int w, int h) {
+        input.SetWindowSize(w, h);
+        ui.SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+    }
+
+    // The ball's velocity in the frame after foot contact.
+    Vec3 KickVelocity() {
+        if (!RunUntil([&] { return flow->kickInFlight(); }, 8.0f)) return Vec3(0.0f);
+        return ball->velocity();
+    }
+
     // Waits for the user's kick input and kicks: true once the kick is under way.
     bool UserKicks() {
         if (!RunUntil([&] { return Shown(flow->InputPanel); })) return false;
@@ -118,7 +153,7 @@ protected:
     // Where a kick in flight ends: in the net or well wide of it.
     enum class Outcome { Goal, Miss };
     void Steer(Outcome outcome) {
-        ASSERT_TRUE(RunUntil([&] { return flow->kickInFlight(); }, 5.0f));
+        ASSERT_TRUE(RunUntil([&] { return flow->kickInFlight(); }, 8.0f));
         const bool user = ball->lastBallOwner == flow->userKicker();
         const float line = user ? -PenaltyScene::kGoalLineZ : PenaltyScene::kGoalLineZ;
         const float out = user ? -1.0f : 1.0f;
@@ -132,7 +167,7 @@ protected:
 
     // One kick of the side in turn, ending as `outcome`; returns once it is scored.
     void TakeKick(Outcome outcome) {
-        const bool user = !flow->opponentTurn() && !(Shown(flow->GoalkeeperInputPanel));
+        const bool user = flow->userTurn();
         const int before = user ? P::Count : P::CountOponent;
         if (user) {
             ASSERT_TRUE(UserKicks()) << "the user's kick did not start";

@@ -47,6 +47,7 @@ Shootout PlayShootout(uint64_t seed) {
                                                                     &audio, &ui}) {
         t.runtime().AddService(s);
     }
+    GameConstants::loadAllPlayerGymValues();  // as the game does at start-up
     GameModeManager::mode = GameModeManager::GameMode::NONE;
     GameStatsScript::resetStatsData();
     Time::setTimeScale(1.0f);

@@ -35,7 +35,9 @@ constexpr float kScreenReadTime = 0.6f;  // real seconds a screen is looked at b
 constexpr float kKeeperThinkTime = 1.2f;  // game seconds before the keeper's choice
 // A shootout takes under two minutes of game time; one that has not ended after ten is stuck.
 constexpr double kGiveUpSeconds = 10.0 * 60.0;
-constexpr int kDragFrames = 12;
+// A swipe takes a quarter of a second, as a finger's does (real time: the demo in the
+// window looks the same as the headless run plays).
+constexpr double kSwipeSeconds = 0.25;
 
 const char* WinnerName(Winner w) {
     switch (w) {
@@ -182,22 +184,23 @@ void PenaltyAutopilot::PlayKick(L& flow) {
         const float length = aim * L::kSwipeDivisor * scale;
         const Vec2 from(screen.x * 0.5f - length * 0.5f, screen.y * 0.62f);
         const Vec2 to(from.x + length, from.y - 140.0f * scale);
-        script.DragPointer(ToWindow(from), ToWindow(to), script.FromNow(kDragFrames));
+        script.DragPointer(ToWindow(from), ToWindow(to),
+                           InputScript::Span::Seconds(script.time(), kSwipeSeconds));
         return;
     }
     // The stick or the arrow keys, held for as long as the aim takes to get there.
-    const float dt = std::max(1e-3f, Time::deltaTime());
     const float change = aim - flow.distance.x;
-    const long frames = std::max(0L, std::lround(std::abs(change) / (L::kAimRate * dt)));
+    const double hold = std::abs(change) / L::kAimRate;
     const bool right = change > 0.0f;
-    if (frames > 0) {
+    if (hold > 0.0) {
+        const InputScript::Span held = InputScript::Span::Seconds(script.time(), hold);
         if (method == Method::Pad) {
-            script.SetGamepadAxis(GamepadAxis::LeftX, right ? 1.0f : -1.0f, script.FromNow(frames));
+            script.SetGamepadAxis(GamepadAxis::LeftX, right ? 1.0f : -1.0f, held);
         } else {
-            script.HoldKey(right ? Key::Right : Key::Left, script.FromNow(frames));
+            script.HoldKey(right ? Key::Right : Key::Left, held);
         }
     }
-    const InputScript::Span kick = InputScript::Span::Frames(script.frame() + frames + 1, 1);
+    const InputScript::Span kick = InputScript::Span::Seconds(script.time() + hold + 0.05, 0.0);
     if (method == Method::Pad) {
         script.HoldGamepadButton(GamepadButton::B, kick);
     } else {
@@ -226,9 +229,11 @@ void PenaltyAutopilot::PlayKeeper(L& flow) {
         const Vec2 screen = ui ? ui->screenSize() : Vec2(1280.0f, 720.0f);
         const Vec2 from(screen.x * 0.5f, screen.y * 0.55f);
         const Vec2 to(from.x + side * screen.x * 0.2f, from.y);
-        script.DragPointer(ToWindow(from), ToWindow(to), script.FromNow(kDragFrames));
+        script.DragPointer(ToWindow(from), ToWindow(to),
+                           InputScript::Span::Seconds(script.time(), kSwipeSeconds));
     } else {
-        script.SetGamepadAxis(GamepadAxis::LeftX, static_cast<float>(side), script.FromNow(6));
+        script.SetGamepadAxis(GamepadAxis::LeftX, static_cast<float>(side),
+                              InputScript::Span::Seconds(script.time(), 0.1));
     }
 }
 

@@ -49,6 +49,15 @@ TEST_F(PenaltyFixture, FiveKicksEachUserFirstAndTheResultPaysOnlyAWin) {
             order += user ? 'U' : 'O';
             const char result = user ? c.user[u++] : c.opponent[o++];
             TakeKick(result == 'G' ? Outcome::Goal : Outcome::Miss);
+            // The kicker celebrates his goal or hangs his head, and the kick's icon bounces.
+            t.Frames(2);
+            Animator* kicker = (user ? flow->userKicker() : flow->opponentKicker())->GetComponent<Animator>();
+            const char* reaction = result == 'G' ? "Celebration" : "Sad";
+            EXPECT_TRUE(kicker->GetCurrentAnimatorStateInfo().IsName(reaction) ||
+                        kicker->GetNextAnimatorStateInfo().IsName(reaction))
+                << order.size();
+            UiImage* icon = (user ? flow->Score : flow->ScoreOponent)[(user ? u : o) - 1];
+            EXPECT_GT(icon->transform().localScale().x, 1.0f);
             if (!flow->decided()) ASSERT_TRUE(NextTurn());
         }
         EXPECT_EQ(order, "UOUOUOUOUO");
@@ -66,6 +75,8 @@ TEST_F(PenaltyFixture, FiveKicksEachUserFirstAndTheResultPaysOnlyAWin) {
         }
         EXPECT_EQ(GameConstants::winner, c.winner);
         EXPECT_FALSE(Shown(flow->HideCanvas));
+        RunSeconds(1.0f);
+        EXPECT_FLOAT_EQ(flow->ScoreOponent[4]->transform().localScale().x, 1.0f);  // settled
 
         ASSERT_TRUE(RunUntil([] { return EndScreen() != nullptr; }, 5.0f));
         const bool won = c.winner == Winner::PLAYER;

@@ -27,7 +27,9 @@ TEST_F(PenaltyFixture, EveryUserKickOnTargetIsInBeforeItIsScored) {
         EXPECT_EQ(P::ownGoal, goals + 1);
         ASSERT_TRUE(NextTurn());
         TakeKick(Outcome::Miss);
-        if (i + 1 < std::size(aims)) ASSERT_TRUE(NextTurn());
+        if (i + 1 < std::size(aims)) {
+            ASSERT_TRUE(NextTurn());
+        }
     }
 }
 
@@ -63,7 +65,9 @@ TEST_F(PenaltyFixture, NoKickAfterTheTenth) {
     Load();
     for (int k = 0; k < 10; ++k) {
         TakeKick(k % 2 == 0 ? Outcome::Goal : Outcome::Miss);
-        if (k < 9) ASSERT_TRUE(NextTurn());
+        if (k < 9) {
+            ASSERT_TRUE(NextTurn());
+        }
     }
     ASSERT_TRUE(flow->decided());
     for (int i = 0; i < 8; ++i) {
@@ -133,8 +137,11 @@ TEST_F(PenaltyFixture, ARestartStartsAtNilNil) {
     HoldKey(Key::Escape, 1);
     UiButton* restart = ButtonOn("pauseMenu", "Restart");
     ASSERT_NE(restart, nullptr);
+    // A new scene: a new listener, told by its object's id (the old one's memory may be
+    // reused at once).
+    const uint64_t first = flow->gameObject()->id();
     PressWithPointer(t, ui, *restart);
-    ASSERT_TRUE(RunUntil([&] { return L::share && L::share != flow; }, 2.0f));
+    ASSERT_TRUE(RunUntil([&] { return L::share && L::share->gameObject()->id() != first; }, 2.0f));
     flow = L::share;
     ball = flow->sphere;
     t.Frames(2);
@@ -154,15 +161,17 @@ TEST_F(PenaltyFixture, ARestartStartsAtNilNil) {
     // To the end, then the end screen's restart.
     for (int k = 0; k < 10; ++k) {
         TakeKick(k < 4 ? Outcome::Goal : Outcome::Miss);
-        if (k < 9) ASSERT_TRUE(NextTurn());
+        if (k < 9) {
+            ASSERT_TRUE(NextTurn());
+        }
     }
     ASSERT_TRUE(RunUntil([] { return GameObject::Find("matchendQuick") != nullptr; }, 5.0f));
     t.Frames(2);
     UiButton* again = ButtonOn("matchendQuick", "Restart");
     ASSERT_NE(again, nullptr);
-    const L* old = flow;
+    const uint64_t second = flow->gameObject()->id();
     PressWithPointer(t, ui, *again);
-    ASSERT_TRUE(RunUntil([&] { return L::share && L::share != old; }, 2.0f));
+    ASSERT_TRUE(RunUntil([&] { return L::share && L::share->gameObject()->id() != second; }, 2.0f));
     flow = L::share;
     ball = flow->sphere;
     t.Frames(2);

@@ -58,7 +58,9 @@ TEST_F(PenaltyFixture, FiveKicksEachUserFirstAndTheResultPaysOnlyAWin) {
                 << order.size();
             UiImage* icon = (user ? flow->Score : flow->ScoreOponent)[(user ? u : o) - 1];
             EXPECT_GT(icon->transform().localScale().x, 1.0f);
-            if (!flow->decided()) ASSERT_TRUE(NextTurn());
+            if (!flow->decided()) {
+                ASSERT_TRUE(NextTurn());
+            }
         }
         EXPECT_EQ(order, "UOUOUOUOUO");
         const auto goals = [](const char* p) { return static_cast<int>(std::count(p, p + 5, 'G')); };
@@ -337,7 +339,9 @@ TEST_F(PenaltyFixture, TheSwipeTutorialGoesByShootoutsStarted) {
         EXPECT_EQ(Prefs::GetInt(GameConstants::kPaneltyPlayedKey, 0), c.playedAfter);
         const bool shown = Shown(flow->tutorialScene);
         EXPECT_EQ(shown, c.message[0] != '\0');
-        if (shown) EXPECT_EQ(flow->tutorialMessage->text.rfind(c.message, 0), 0u);
+        if (shown) {
+            EXPECT_EQ(flow->tutorialMessage->text.rfind(c.message, 0), 0u);
+        }
         ASSERT_TRUE(UserKicks());
         EXPECT_FALSE(Shown(flow->tutorialScene));  // the kick puts it away
         Steer(Outcome::Miss);

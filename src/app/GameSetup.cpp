@@ -11,6 +11,7 @@
 #include "menus/MainMenuScene.h"
 #include "menus/MatchScreens.h"
 #include "menus/PreviewPanel.h"
+#include "penalty/PenaltyScene.h"
 #include "platform/AnimationSystem.h"
 #include "platform/AudioService.h"
 #include "platform/FrameStats.h"
@@ -56,6 +57,7 @@ void GameSetup::RegisterScenes() {
         BuildPreviewScene();
         PreviewPanel::Build("Pakistan", "Sweden");
     });
+    RegisterPenaltyScene();
 }
 
 std::string GameSetup::SceneList() {

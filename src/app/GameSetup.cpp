@@ -11,6 +11,7 @@
 #include "menus/MainMenuScene.h"
 #include "menus/MatchScreens.h"
 #include "menus/PreviewPanel.h"
+#include "penalty/PenaltyAutopilot.h"
 #include "penalty/PenaltyScene.h"
 #include "platform/AnimationSystem.h"
 #include "platform/AudioService.h"
@@ -58,6 +59,10 @@ void GameSetup::RegisterScenes() {
         PreviewPanel::Build("Pakistan", "Sweden");
     });
     RegisterPenaltyScene();
+}
+
+void GameSetup::RegisterAutopilotPlans() {
+    RegisterPenaltyAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "controls/Autopilot.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "match/GameModeManager.h"
@@ -77,6 +78,55 @@ std::string PenaltyReport::ToJson() const {
     if (!stuckOn.empty()) j["stuck_on"] = stuckOn;
     j["sim_seconds"] = std::round(simSeconds * 1000.0) / 1000.0;
     return j.dump(2);
+}
+
+PenaltyAutopilot* PenaltyAutopilot::Attach(uint64_t seed) {
+    GameObject* go = GameObject::Create("PenaltyAutopilot");
+    GameObject::DontDestroyOnLoad(go);
+    auto* pilot = go->AddComponent<PenaltyAutopilot>();
+    share = pilot;
+    pilot->rng_ = seed ^ 0x2545F4914F6CDD1Dull;
+    pilot->report_.seed = seed;
+    pilot->report_.coinsBefore = GameConstants::getCoins();
+    pilot->simStart_ = Time::time();
+    pilot->realStart_ = Time::realtimeSinceStartup();
+    pilot->report_.team1 = ControllerScript::team1Name;
+    pilot->report_.team2 = ControllerScript::team2Name;
+    return pilot;
+}
+
+void RegisterPenaltyAutopilotPlan() {
+    Autopilot::RegisterPlan("penalty", [] {
+        AutopilotPlan plan;
+        plan.mode = "PENALTY";
+        plan.toMatch = {
+            {"welcomeMenu", "Play"},
+            {"mainMenu", "Penalties"},
+            {"versusMenu", "Start"},
+            {"PlayerLineUpMenu3d", "Next"},
+            {"uniformSelection", "Next"},
+            {"ballSelectionMenu", "Next"},
+            {"StadiumSelectionMenu", "Next"},
+            {"gymMenu", "Back"},
+            {"teamSelection", "Back"},
+        };
+        // Once the shootout is up, its own pilot plays it; its report is the run's.
+        plan.takeOver = [](Autopilot& pilot) {
+            if (!paneltyShootListener::share) return false;
+            PenaltyAutopilot* shooter = PenaltyAutopilot::Attach(pilot.seed());
+            const int coinsBefore = pilot.report().coinsBefore;
+            shooter->onFinished = [&pilot, coinsBefore](const PenaltyReport& r) {
+                PenaltyReport whole = r;
+                whole.coinsBefore = coinsBefore;
+                pilot.FinishWith(whole.ToJson(),
+                                 r.reachedEndScreen ? std::string()
+                                 : r.stuckOn.empty() ? std::string("PenaltyScene")
+                                                     : r.stuckOn);
+            };
+            return true;
+        };
+        return plan;
+    });
 }
 
 PenaltyAutopilot* PenaltyAutopilot::Begin(uint64_t seed, bool exitWhenDone) {

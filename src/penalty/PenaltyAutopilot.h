@@ -19,6 +19,10 @@ namespace tl {
 class GameObject;
 class paneltyShootListener;
 
+// The "penalty" run of the menu autopilot: main menu, Penalties, the set-up screens, then
+// the shootout played by a PenaltyAutopilot.
+void RegisterPenaltyAutopilotPlan();
+
 struct PenaltyReport {
     struct Kick {
         bool user = true;     // taken by the user's kicker
@@ -54,6 +58,9 @@ public:
     // object survives the scene load. `exitWhenDone` asks the main loop to stop once the
     // report is ready.
     static PenaltyAutopilot* Begin(uint64_t seed, bool exitWhenDone);
+    // Plays the shootout the menus have already set up and loaded (the "penalty" run of
+    // the menu autopilot hands over to it once the shootout scene is up).
+    static PenaltyAutopilot* Attach(uint64_t seed);
 
     bool finished() const { return finished_; }
     const PenaltyReport& report() const { return report_; }

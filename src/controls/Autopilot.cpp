@@ -12,6 +12,7 @@
 
 #include "controls/SteeringFrame.h"
 #include "economy/GameConstants.h"
+#include "economy/StadiumManager.h"
 #include "footballers/Player.h"
 #include "match/Ball.h"
 #include "match/ControllerScript.h"
@@ -440,7 +441,8 @@ void Autopilot::MatchStarted() {
     report_.team2 = ControllerScript::team2Name;
     report_.kit = GameConstants::getUniform();
     report_.ball = GameConstants::selectedBall();
-    report_.ground = GameConstants::getGround();
+    report_.stadium = StadiumManager::matchStadium();
+    report_.ground = StadiumManager::matchGround();
 }
 
 void Autopilot::Stuck(const std::string& root) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "economy/StadiumManager.h"
 #include "match/ControllerScript.h"
 #include "match/MatchFormations.h"
 #include "menus/InstantiateMenuManager.h"
@@ -124,6 +125,7 @@ void RegisterMatchScreens() {
     MatchFormations::RegisterAll();  // the catalogue carries the formation templates too
     MatchScreens::Register();
     RegisterMatchEndScreens();
+    StadiumManager::Register();
     MenuScreens::Register();
 }
 

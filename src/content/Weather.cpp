@@ -30,8 +30,8 @@ struct Look {
 // Particles grow with distance so the far ones still read as a few pixels.
 const Look& LookOf(Weather::Kind kind) {
     static const std::array<Look, 2> looks = {{
-        {1100, 3.0f, 40.0f, {0.12f, -1.0f, 0.05f}, 1.3f, 0x5a0f},
-        {1100, 2.0f, 26.0f, {0.16f, -1.0f, 0.08f}, 11.0f, 0x7b21},
+        {900, 3.0f, 40.0f, {0.12f, -1.0f, 0.05f}, 1.3f, 0x5a0f},
+        {900, 2.0f, 24.0f, {0.16f, -1.0f, 0.08f}, 11.0f, 0x7b21},
     }};
     return looks[kind == Weather::Kind::SNOW ? 0 : 1];
 }
@@ -45,11 +45,11 @@ void Flake(MeshData& m, const glm::vec3& c, float r, const glm::vec4& colour) {
         m.normals.push_back(a);
         m.colors.push_back(colour);
     }
-    for (int sx = 0; sx < 2; ++sx) {
-        for (int sy = 0; sy < 2; ++sy) {
-            for (int sz = 0; sz < 2; ++sz) {
+    for (uint32_t sx = 0; sx < 2; ++sx) {
+        for (uint32_t sy = 0; sy < 2; ++sy) {
+            for (uint32_t sz = 0; sz < 2; ++sz) {
                 const uint32_t x = base + sx, y = base + 2 + sy, z = base + 4 + sz;
-                // Counter-clockwise seen from outside when an even number of the signs are -.
+                // Counter-clockwise seen from outside when an even number of the axes are -.
                 const bool even = ((sx + sy + sz) % 2) == 0;
                 m.indices.insert(m.indices.end(), {x, even ? y : z, even ? z : y});
             }
@@ -87,7 +87,7 @@ std::shared_ptr<const MeshData> BuildMesh(Weather::Kind kind) {
                 glm::vec3(std::cos(angle) * dist, y, std::sin(angle) * dist) + lift;
             const float shade = 0.82f + 0.18f * ImageOps::Hash01(i, 4, look.seed);
             if (kind == Weather::Kind::SNOW) {
-                Flake(mb.data(), at, 0.028f + 0.0022f * dist,
+                Flake(mb.data(), at, 0.026f + 0.0024f * dist,
                       glm::vec4(shade, shade, std::min(1.0f, shade + 0.04f), 1.0f));
             } else {
                 mb.color = glm::vec4(shade, shade, shade, 1.0f);

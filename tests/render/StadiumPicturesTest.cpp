@@ -200,6 +200,18 @@ TEST_F(StadiumPictures, EachStadiumDrawsItsOwnMatchAndItsWeatherShows) {
     const ImageData clear2 = Match(2, false, false);
     EXPECT_GT(Changed(pictures[2], clear2), 0.002) << "no rain to be seen";
     EXPECT_EQ(Changed(Match(2, false, false), clear2), 0.0) << "the pictures are not repeatable";
+
+    // What the weather costs the renderer: one draw each, no shadow, nothing uploaded again.
+    Match(0, false, false);
+    const RenderStats clear = renderer_->stats();
+    Match(0, true, true);
+    const RenderStats both = renderer_->stats();
+    EXPECT_EQ(both.drawCalls, clear.drawCalls + 2);
+    EXPECT_EQ(both.shadowDrawCalls, clear.shadowDrawCalls);
+    rt_->runtime().AddService(renderer_.get());
+    rt_->Frames(3);
+    EXPECT_EQ(renderer_->stats().meshUploads, both.meshUploads);
+    rt_->runtime().RemoveService(renderer_.get());
 }
 
 TEST_F(StadiumPictures, TheStadiumScreenOverTheMenuScene) {

@@ -4,6 +4,7 @@
 // layout
 #include "economy/StadiumManager.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/UiButton.h"
+#include "platform/UiCanvas.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
@@ -57,6 +59,10 @@ const StadiumRow& RowOf(int n) {
 
 const glm::vec4 kGold(1.0f, 0.86f, 0.3f, 1.0f);
 const glm::vec4 kSoft(0.78f, 0.84f, 0.92f, 1.0f);
+
+constexpr glm::vec2 kPanelSize{1180.0f, 600.0f};
+constexpr float kHeaderRoom = 76.0f;  // the coins header across the top
+constexpr float kFitMargin = 16.0f;   // kept free round the panel when it must shrink
 
 }  // namespace
 
@@ -216,6 +222,16 @@ void StadiumManager::KickOff() {
     }
 }
 
+void StadiumManager::LateUpdate() {
+    // The panel is laid out for 1280 x 720; a window of another shape (4:3, ultra-wide)
+    // gives the canvas less room one way, and the panel shrinks to fit under the header.
+    if (!panel || !panel->canvas()) return;
+    const glm::vec2 room =
+        panel->canvas()->size() - glm::vec2(kFitMargin, kHeaderRoom + kFitMargin);
+    const float scale = std::min({1.0f, room.x / kPanelSize.x, room.y / kPanelSize.y});
+    if (scale > 0.0f) panel->transform().setLocalScale(Vec3(scale, scale, 1.0f));
+}
+
 void StadiumManager::OnDestroy() {
     // However the screen goes (home button, scene load), an unbought stadium is not played.
     FallBackWhenNotOwned();
@@ -227,10 +243,9 @@ void StadiumManager::OnDestroy() {
 
 namespace {
 
-constexpr glm::vec2 kPanelSize{1180.0f, 600.0f};
-constexpr float kPanelBelowMiddle = 38.0f;      // room for the coins header
-constexpr glm::vec2 kCardAt{-285.0f, -250.0f};  // from the panel's top centre
-constexpr glm::vec2 kCardSize{480.0f, 300.0f};  // the previews' 256 x 160, scaled
+constexpr float kPanelBelowMiddle = kHeaderRoom * 0.5f;  // centred under the header
+constexpr glm::vec2 kCardAt{-285.0f, -250.0f};           // from the panel's top centre
+constexpr glm::vec2 kCardSize{480.0f, 300.0f};           // the previews' 256 x 160, scaled
 constexpr float kRightColumnX = 300.0f;
 
 // Every position below is the centre of the element, from `anchor` of its parent (the
@@ -320,6 +335,7 @@ void StadiumManager::Build(GameObject& root) {
         }
     }
     auto* self = root.AddComponent<StadiumManager>();
+    self->panel = panel;
     auto* pitch = root.AddComponent<StadiumSelectionMenuListener>();
 
     UiText* title = Text(panel, "Title", "STADIUM & PITCH", 36.0f, {0.5f, 1.0f}, {0.0f, -50.0f},

@@ -18,6 +18,7 @@
 namespace tl {
 
 class GameObject;
+class UiRect;
 class UiText;
 class UiToggle;
 
@@ -43,6 +44,7 @@ public:
     UiText* stadiumDetails = nullptr;     // name, weather, temperature and wind
     UiText* stadiumCounter = nullptr;     // "2 / 4"
     int difference = 0;                   // coins missing at the last purchase attempt
+    UiRect* panel = nullptr;              // everything but the header, shrunk to fit
 
     static int stadiumCount();
     // Stadium n is owned: 0 always, the others once "Stadium_" + n is set.
@@ -74,6 +76,7 @@ public:
     static void Register();
 
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

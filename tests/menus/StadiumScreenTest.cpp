@@ -327,5 +327,47 @@ TEST_F(StadiumScreen, WithTheKeysEnterKicksOffAndEscapeGoesBack) {
     EXPECT_EQ(SceneManager::GetActiveSceneName(), kMatchScene);
 }
 
+TEST_F(StadiumScreen, EveryWindowShapeShowsTheWholeScreenUnderTheHeader) {
+    const glm::vec2 windows[] = {{1280, 720}, {1920, 1080}, {1024, 768},
+                                 {800, 600},  {2560, 1080}, {1280, 800}};
+    for (const glm::vec2 size : windows) {
+        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+        ui.SetScreenSize(size);
+        StadiumManager* s = Open();
+        ASSERT_NE(s, nullptr);
+        t.Frames(2);
+        const UiBounds panel = s->panel->ScreenBounds();  // pixels, y down
+        const UiBounds header = GameObject::FindWithTag(HeaderMenuListener::kTag)
+                                    ->transform()
+                                    .GetChild(0)
+                                    ->gameObject()
+                                    ->GetComponent<UiRect>()
+                                    ->ScreenBounds();
+        EXPECT_GE(panel.min.x, 0.0f);
+        EXPECT_LE(panel.max.x, size.x);
+        EXPECT_GE(panel.min.y, header.max.y - 0.5f);  // below the header
+        EXPECT_LE(panel.max.y, size.y);
+        // Every label fits its box and every control lies on the panel, owned (the pitch
+        // choice) or not (the purchase).
+        for (int view = 0; view < 2; ++view) {
+            int texts = 0;
+            for (UiText* text : s->panel->gameObject()->GetComponentsInChildren<UiText>()) {
+                ++texts;
+                EXPECT_LE(text->PreferredWidth(),
+                          text->gameObject()->GetComponent<UiRect>()->size().x + 0.5f)
+                    << text->gameObject()->name() << ": " << text->text;
+            }
+            EXPECT_GE(texts, 9);
+            for (UiButton* b : s->panel->gameObject()->GetComponentsInChildren<UiButton>()) {
+                const UiBounds r = b->gameObject()->GetComponent<UiRect>()->ScreenBounds();
+                EXPECT_TRUE(panel.Contains(r.min) && panel.Contains(r.max))
+                    << b->gameObject()->name();
+            }
+            Press(kScreen, "Up");
+        }
+    }
+    ui.SetScreenSize({1280.0f, 720.0f});
+}
+
 }  // namespace
 }  // namespace tl::test

@@ -58,7 +58,7 @@ const std::array<Style, Stadium::kCount>& Styles() {
     static const std::array<Style, Stadium::kCount> styles = {{
         {"OVAL STADIUM", true,     {16, 0.8f, 0.42f}, {13, 0.85f, 0.56f}, true,     true,
          true,           true,     Lights::RoofLamps, 0x1f4f9f,           0x2f6fbf, 0x9a9ca0,
-         0xd8dade,       0x1b3f7a, 0xf2f5f8,          0xb8bcc4,           0x1c2530, 0xe6ebf0,
+         0xd8dade,       0x1b3f7a, 0xf2f5f8,          0xb8bcc4,           0x1c2530, 0x6b7480,
          0.85f,          false},
         {"PRO SOCCER STADIUM",
          false,

@@ -13,7 +13,8 @@ class Window;
 
 class GameSetup {
 public:
-    static constexpr const char* kFirstScene = "Preview";
+    static constexpr const char* kFirstScene = "MainMenuScene";  // the welcome screen
+    static constexpr const char* kPreviewScene = "Preview";      // the matchday preview
 
     static void RegisterScenes();
     static std::string SceneList();  // comma-separated, in build-index order

@@ -1,6 +1,6 @@
 // touchline: set up, loop, shut down.
 //   touchline [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]
-//             [--screenshot FILE [--after SECONDS]] [--autoplay [--report FILE]]
+//             [--screenshot FILE [--after SECONDS]] [--autoplay [penalty] [--report FILE]]
 //             [--graphics low|medium|high|auto] [--frame-stats FILE]
 #include <charconv>
 #include <cmath>
@@ -17,6 +17,7 @@
 
 #include "app/GameSetup.h"
 #include "controls/Autopilot.h"
+#include "penalty/PenaltyAutopilot.h"
 #include "economy/GameConstants.h"
 #include "platform/DataDir.h"
 #include "platform/FontLibrary.h"
@@ -47,6 +48,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<double> after;
     bool autoplay = false;
+    std::string autoplayMode;  // "" or "match": a quick match; "penalty": a shootout
     std::optional<std::string> report;
     std::optional<std::string> graphics;
     std::optional<std::string> frameStats;
@@ -82,8 +84,12 @@ int main(int argc, char** argv) {
                    "Save one PNG of the window into FILE, then exit (see --after)");
     cli.add_option("--after", opt.after,
                    "Game seconds to wait before the --screenshot (default 0: the first frame)");
-    cli.add_flag("--autoplay", opt.autoplay,
-                 "Play one whole quick match as the user, then exit (a demo in the window)");
+    CLI::Option* autoplayOption =
+        cli.add_option("--autoplay", opt.autoplayMode,
+                       "Play one whole quick match (or with 'penalty' a penalty shootout) as the "
+                       "user, then exit (a demo in the window)")
+            ->expected(0, 1)
+            ->check(CLI::IsMember({"match", "penalty"}));
     cli.add_option("--report", opt.report, "With --autoplay: write the match report (JSON) here");
     cli.add_option("--graphics", opt.graphics, "Graphics quality for this run (default: the setting)")
         ->check(CLI::IsMember({"low", "medium", "high", "auto"}, CLI::ignore_case));
@@ -99,6 +105,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "touchline: %s\nRun 'touchline --help' for the options.\n", e.what());
         return 2;
     }
+    opt.autoplay = autoplayOption->count() > 0;
+    const bool penaltyAutoplay = opt.autoplay && opt.autoplayMode == "penalty";
     if (opt.frames && *opt.frames < 0) {
         std::fprintf(stderr, "touchline: --frames: %ld is negative; give 0 or more frames\n",
                      *opt.frames);
@@ -119,7 +127,7 @@ int main(int argc, char** argv) {
     }
 
     if (opt.autoplay && sceneOption->count() > 0) {
-        std::fprintf(stderr, "touchline: --autoplay starts its own quick match; drop --scene\n");
+        std::fprintf(stderr, "touchline: --autoplay starts its own match; drop --scene\n");
         return 2;
     }
     if (opt.frameStats && opt.headless) {
@@ -205,7 +213,14 @@ int main(int argc, char** argv) {
         std::optional<std::string> reportJson;
         bool reachedEnd = false;
         std::string stuckOn;
-        if (opt.autoplay) {
+        if (penaltyAutoplay) {
+            tl::PenaltyAutopilot* pilot = tl::PenaltyAutopilot::Begin(seed, true);
+            pilot->onFinished = [&](const tl::PenaltyReport& r) {
+                reportJson = r.ToJson();
+                reachedEnd = r.reachedEndScreen;
+                stuckOn = r.stuckOn;
+            };
+        } else if (opt.autoplay) {
             tl::Autopilot* pilot = tl::Autopilot::Begin(seed, true);
             pilot->onFinished = [&](const tl::AutopilotReport& r) {
                 reportJson = r.ToJson();
@@ -232,11 +247,13 @@ int main(int argc, char** argv) {
         }
         if (opt.autoplay && shotWritten && !reportJson) {
             if (opt.report) {
-                if (!WriteReport(tl::Autopilot::share ? tl::Autopilot::share->reportSoFar().ToJson()
-                                                      : std::string("{}"),
-                                 opt.report)) {
-                    exitCode = 1;
+                std::string soFar = "{}";
+                if (penaltyAutoplay && tl::PenaltyAutopilot::share) {
+                    soFar = tl::PenaltyAutopilot::share->reportSoFar().ToJson();
+                } else if (!penaltyAutoplay && tl::Autopilot::share) {
+                    soFar = tl::Autopilot::share->reportSoFar().ToJson();
                 }
+                if (!WriteReport(soFar, opt.report)) exitCode = 1;
             }
         } else if (opt.autoplay) {
             if (!reportJson) {

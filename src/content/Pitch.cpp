@@ -290,11 +290,14 @@ std::shared_ptr<const MeshData> Pitch::GrassMesh(int ground) {
 }
 
 std::shared_ptr<const MeshData> Pitch::LinesMesh() {
-    static std::shared_ptr<const MeshData> cached;
-    if (cached) return cached;
+    static const std::shared_ptr<const MeshData> cached = LinesMesh(Markings());
+    return cached;
+}
+
+std::shared_ptr<const MeshData> Pitch::LinesMesh(const std::vector<PitchMarking>& markings) {
     MeshBuilder mb;
     const float hw = G::kLineWidth * 0.5f;
-    for (const PitchMarking& m : Markings()) {
+    for (const PitchMarking& m : markings) {
         switch (m.kind) {
             case PitchMarking::Kind::Line:
                 AddLine(mb, m.a, m.b);
@@ -326,8 +329,7 @@ std::shared_ptr<const MeshData> Pitch::LinesMesh() {
         }
     }
     d.indices = std::move(kept);
-    cached = mb.Build();
-    return cached;
+    return mb.Build();
 }
 
 std::shared_ptr<const MeshData> Pitch::CornerFlagsMesh() {

@@ -52,6 +52,8 @@ public:
     // pattern of `ground`; vertex colours carry the stripes, uvs the texture tiling.
     static std::shared_ptr<const MeshData> GrassMesh(int ground);
     static std::shared_ptr<const MeshData> LinesMesh();
+    // The paint of `markings` (a pitch laid out differently: the shootout's spots).
+    static std::shared_ptr<const MeshData> LinesMesh(const std::vector<PitchMarking>& markings);
     static std::shared_ptr<const MeshData> CornerFlagsMesh();
 
     // Builds the "Pitch" object (grass, lines, corner flags) under `parent`.

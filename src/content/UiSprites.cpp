@@ -442,11 +442,16 @@ std::shared_ptr<ImageData> UiSprites::Sprite(std::string_view name) {
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     const Entry* e = Find(name);
     if (!e) return nullptr;
-    ImageData big = ImageOps::Blank(e->width * kSuper, e->height * kSuper);
-    e->paint(big, static_cast<float>(kSuper));
-    auto img = ImageOps::Share(ImageOps::Downsample(big, kSuper));
+    auto img = Paint(e->width, e->height, e->paint);
     cache.emplace(std::string(name), img);
     return img;
+}
+
+std::shared_ptr<ImageData> UiSprites::Paint(int width, int height,
+                                            const std::function<void(ImageData&, float)>& paint) {
+    ImageData big = ImageOps::Blank(width * kSuper, height * kSuper);
+    paint(big, static_cast<float>(kSuper));
+    return ImageOps::Share(ImageOps::Downsample(big, kSuper));
 }
 
 void UiSprites::RegisterAll() {

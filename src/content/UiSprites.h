@@ -14,6 +14,7 @@
 //   white   a 4 x 4 white square for plain coloured rectangles
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,11 @@ public:
     static constexpr int kButtonBorder = 28;  // pixels kept unscaled at each edge
     static constexpr int kPanelBorder = 36;
     static constexpr int kBarBorder = 14;
+
+    // A picture of `width` x `height` painted by `paint` at twice that size and shrunk, as
+    // every sprite here is made; `paint` gets the scale from sprite pixels to its canvas.
+    static std::shared_ptr<ImageData> Paint(int width, int height,
+                                            const std::function<void(ImageData&, float)>& paint);
 
     static std::vector<std::string> Names();
     // The sprite (built once); nullptr for an unknown name.

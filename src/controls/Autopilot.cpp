@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "controls/SteeringFrame.h"
+#include "content/Balls.h"
+#include "content/Kits.h"
 #include "economy/GameConstants.h"
 #include "economy/StadiumManager.h"
 #include "footballers/Player.h"
@@ -445,6 +447,25 @@ void Autopilot::MatchStarted() {
     report_.ground = StadiumManager::matchGround();
 }
 
+std::string Autopilot::MenuChoice(std::string_view root) {
+    if (root == "uniformSelection") {
+        // Kit 1 is everyone's; the others once bought.
+        std::vector<int> owned;
+        for (int kit = 1; kit <= Kits::kCount; ++kit) {
+            if (kit == 1 || GameConstants::isItemUnlocked(GameConstants::kitKey(kit))) {
+                owned.push_back(kit);
+            }
+        }
+        const int pick = owned[std::min<size_t>(owned.size() - 1, Unit() * owned.size())];
+        return "Kit" + std::to_string(pick);
+    }
+    if (root == "ballSelectionMenu") {
+        const int pick = std::min(Balls::kCount - 1, static_cast<int>(Unit() * Balls::kCount));
+        return "Ball" + std::to_string(pick);
+    }
+    return {};
+}
+
 void Autopilot::Stuck(const std::string& root) {
     Log::Warning("autopilot: stuck on the " + root + " screen");
     report_.stuckOn = root;
@@ -488,6 +509,7 @@ void Autopilot::WalkMenus() {
         menuScreen_ = screen;
         menuScreenFor_ = 0.0f;
         menuWait_ = 0.0f;
+        menuChoiceMade_ = false;
         NoteScreen(step->root);
         return;
     }
@@ -498,6 +520,15 @@ void Autopilot::WalkMenus() {
         return;
     }
     if (menuWait_ < kScreenReadTime) return;
+    // On the look screens a player tries one of what they own before going on.
+    if (!menuChoiceMade_) {
+        menuChoiceMade_ = true;
+        std::string choice = MenuChoice(step->root);
+        if (!choice.empty() && PressButtonOf(screen, choice.c_str())) {
+            menuWait_ = 0.0f;
+            return;
+        }
+    }
     // Pressed only once it takes a press (the versus screen's start waits for its draw);
     // pressed again later if the first press did not take.
     for (UiButton* b : screen->GetComponentsInChildren<UiButton>()) {

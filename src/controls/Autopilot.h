@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/MatchView.h"
@@ -122,6 +123,8 @@ private:
     void WalkMenus();
     void NoteScreen(const std::string& root);
     void MatchStarted();
+    // The button a player presses first on a look screen (a kit they own, a ball), or "".
+    std::string MenuChoice(std::string_view root);
     void Stuck(const std::string& root);
     bool PressButtonOf(GameObject* screen, const char* buttonName);
     void PressAt(Vec2 screenPixels);
@@ -160,6 +163,7 @@ private:
     GameObject* menuScreen_ = nullptr;  // the set-up screen being answered
     float menuScreenFor_ = 0.0f;        // real seconds it has been up
     float menuWait_ = 0.0f;             // real seconds since the last press on it
+    bool menuChoiceMade_ = false;       // its choice (a kit, a ball) is pressed
     ViewMeter view_;
 };
 

@@ -15,6 +15,7 @@
 
 #include "camera/Camera_Script.h"
 #include "camera/InGameCameraScript.h"
+#include "competitions/FlagScript.h"
 #include "content/Balls.h"
 #include "content/GoalFrame.h"
 #include "content/HumanoidClips.h"
@@ -630,6 +631,9 @@ void FootballMatchScene::Build() {
     rm->sphere = ball;
     rm->anim = refAnim;
     core->referee = ref;
+
+    // ---- both teams' flags in front of the stands ----
+    FlagScript::CreateInMatch();
 
     // ---- HUD ----
     BuildHud(*core);

@@ -6,6 +6,7 @@
 
 #include "content/Balls.h"
 #include "content/Kits.h"
+#include "economy/GameConstants.h"
 #include "platform/GameObject.h"
 #include "platform/KeepFirst.h"
 #include "platform/Log.h"
@@ -111,6 +112,20 @@ void InstantiateMenuManager::Fill() {
     for (int i = 0; i < Balls::kCount; ++i) {
         balls.push_back(Resources::Find<ImageData>("Balls/" + std::to_string(i)));
     }
+}
+
+std::shared_ptr<ImageData> InstantiateMenuManager::KitPicture(int kit) {
+    if (kit < 1 || kit > Kits::kCount) kit = GameConstants::kDefaultKit;
+    if (!mInstance) return Resources::Find<ImageData>("Uniforms/" + std::to_string(kit));
+    const size_t i = static_cast<size_t>(kit - 1);  // kit numbers start at 1, the array at 0
+    return i < mInstance->kits.size() ? mInstance->kits[i] : nullptr;
+}
+
+std::shared_ptr<ImageData> InstantiateMenuManager::BallPicture(int ball) {
+    if (ball < 0 || ball >= Balls::kCount) ball = GameConstants::kDefaultSelectedBall;
+    if (!mInstance) return Resources::Find<ImageData>("Balls/" + std::to_string(ball));
+    const size_t i = static_cast<size_t>(ball);
+    return i < mInstance->balls.size() ? mInstance->balls[i] : nullptr;
 }
 
 InstantiateMenuManager::Screen InstantiateMenuManager::Template(std::string_view field) {

@@ -42,6 +42,7 @@ TEST(CommandLine, BadOptionsExitWithCode2AndSayWhy) {
         {"--scene NoSuchScene --headless", "NoSuchScene"},
         {"--report out.json", "--autoplay"},
         {"--autoplay --scene Preview", "--scene"},
+        {"--autoplay bogus", "--autoplay"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunTouchline(std::string("--headless ") + c.args);
@@ -73,6 +74,25 @@ TEST(CommandLine, AutoplayWritesItsReport) {
                                            "' --report /nonexistent-dir/report.json");
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.output.find("--report"), std::string::npos) << bad.output;
+}
+
+// `--autoplay penalty` plays a whole shootout instead, with its own report.
+TEST(CommandLine, AutoplayPenaltyPlaysAShootout) {
+    tl::test::TempDir dir;
+    const auto report = dir.path() / "penalty.json";
+    const ProcessResult r = RunTouchline("--headless --autoplay penalty --seed 4 --data-dir '" +
+                                         (dir.path() / "data").string() + "' --report '" +
+                                         report.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::optional<std::string> text = tl::ReadWholeFile(report, 1 << 20);
+    ASSERT_TRUE(text.has_value());
+    const nlohmann::json j = nlohmann::json::parse(*text);
+    EXPECT_EQ(j["seed"], 4);
+    EXPECT_EQ(j["mode"], "PENALTY");
+    EXPECT_EQ(j["kicks"].size(), 10u);
+    EXPECT_TRUE(j["winner"] == "PLAYER" || j["winner"] == "AI" || j["winner"] == "DRAW");
+    EXPECT_EQ(j["coins_after"].get<int>() - j["coins_before"].get<int>(),
+              j["winner"] == "PLAYER" ? 40 : 0);
 }
 
 TEST(CommandLine, HelpAndVersion) {

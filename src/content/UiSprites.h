@@ -5,7 +5,8 @@
 //   round_red, round_blue, round_green, round_yellow, round_grey   round buttons, 128 x 128
 //   panel, panel_light, panel_header   rounded panels, 128 x 128; nine-slice with kPanelBorder
 //   icon_pause, icon_play, icon_camera, icon_sound_on, icon_sound_off, icon_star, icon_lock,
-//   icon_back, icon_home, icon_settings, icon_close, icon_check, icon_plus, icon_trophy
+//   icon_back, icon_home, icon_settings, icon_close, icon_check, icon_plus, icon_trophy,
+//   icon_up, icon_down, icon_snow, icon_rain
 //       white on transparent, 96 x 96, for tinting
 //   coin, star, star_empty   in their own colours, 96 x 96
 //   joystick_base (256 x 256), joystick_knob (128 x 128)

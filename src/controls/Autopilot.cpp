@@ -15,6 +15,7 @@
 #include "content/Balls.h"
 #include "content/Kits.h"
 #include "economy/GameConstants.h"
+#include "economy/StadiumManager.h"
 #include "footballers/Player.h"
 #include "match/Ball.h"
 #include "match/ControllerScript.h"
@@ -504,7 +505,8 @@ void Autopilot::MatchStarted() {
     report_.team2 = ControllerScript::team2Name;
     report_.kit = GameConstants::getUniform();
     report_.ball = GameConstants::selectedBall();
-    report_.ground = GameConstants::getGround();
+    report_.stadium = StadiumManager::matchStadium();
+    report_.ground = StadiumManager::matchGround();
 }
 
 std::string Autopilot::MenuChoice(std::string_view root) {

@@ -6,6 +6,7 @@
 
 #include "competitions/CompetitionScreens.h"
 #include "economy/ShopScreens.h"
+#include "economy/StadiumManager.h"
 #include "match/ControllerScript.h"
 #include "match/MatchFormations.h"
 #include "menus/HomeScreens.h"
@@ -130,6 +131,7 @@ void RegisterMatchScreens() {
     ShopScreens::Register();
     RegisterCompetitionScreens();
     HomeScreens::Register();
+    StadiumManager::Register();
     MenuScreens::Register();
 }
 

@@ -4,6 +4,7 @@
 #include "competitions/KnockoutTournament.h"
 #include "competitions/PLayerListController.h"
 #include "competitions/SelectEnemyPlayerScript.h"
+#include "competitions/SuddenDeath.h"
 #include "competitions/TeamFigures.h"
 #include "menus/MatchScreens.h"
 #include "platform/ObjectTemplate.h"
@@ -26,6 +27,7 @@ void RegisterCompetitionScreens() {
     }
     TeamFigures::RegisterOpponentPrefabs();
     RegisterTournamentScreens();
+    RegisterSuddenDeathScreens();
 }
 
 }  // namespace tl

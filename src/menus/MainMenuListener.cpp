@@ -150,6 +150,11 @@ void MainMenuListener::Build(GameObject& root) {
                                              {0.0f, 0.0f}, {120.0f, 54.0f}, {184.0f, 60.0f}, 26.0f);
     back->cancelButton = true;  // Escape, Backspace, the gamepad's B
     back->onClick.AddListener([self] { self->backuttonClicked(); });
+    // Sudden death: a series of eight, one defeat and out.
+    UiButton* sudden = HomeScreens::WideButton(modes, "SuddenDeath", "button_red", "icon_trophy",
+                                               "SUDDEN DEATH", {1.0f, 0.0f}, {-150.0f, 54.0f},
+                                               {260.0f, 60.0f}, 24.0f);
+    sudden->onClick.AddListener([self] { self->SuddenDeathButtonClicked(); });
 
     // The unlock panel over everything, shown by the lock.
     UiRect* panelRoot = UiRect::Create("alertPanel", screen);
@@ -367,6 +372,12 @@ void MainMenuListener::MoreGamesButtonClicked() {
 void MainMenuListener::backuttonClicked() {
     MenuManager::state = MenuState::WELCOME;
     Replace(TL_OPEN_SCREEN(welcomeMenu));
+}
+
+void MainMenuListener::SuddenDeathButtonClicked() {
+    GameModeManager::mode = GameMode::SUDDEN_DEATH;
+    MenuManager::state = MenuState::SUDDEN_DEATH_MENU;
+    Replace(TL_OPEN_SCREEN(suddenDeath));
 }
 
 }  // namespace tl

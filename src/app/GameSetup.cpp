@@ -6,6 +6,7 @@
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
+#include "economy/DailyAutopilotPlan.h"
 #include "match/FootballMatchScene.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MainMenuScene.h"
@@ -63,6 +64,7 @@ void GameSetup::RegisterScenes() {
 
 void GameSetup::RegisterAutopilotPlans() {
     RegisterPenaltyAutopilotPlan();
+    RegisterDailyAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

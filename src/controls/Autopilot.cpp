@@ -14,6 +14,7 @@
 #include "controls/SteeringFrame.h"
 #include "content/Balls.h"
 #include "content/Kits.h"
+#include "economy/AchievementManager.h"
 #include "economy/GameConstants.h"
 #include "economy/StadiumManager.h"
 #include "footballers/Player.h"
@@ -186,6 +187,8 @@ std::string AutopilotReport::ToJson() const {
         nlohmann::ordered_json own = nlohmann::ordered_json::parse(replaced, nullptr, false);
         if (own.is_object()) {
             own["screens"] = screens;
+            own["achievements"] = achievements;
+            own["player_level"] = playerLevel;
             if (!stuckOn.empty()) own["stuck_on"] = stuckOn;
             return own.dump(2);
         }
@@ -248,6 +251,8 @@ std::string AutopilotReport::ToJson() const {
     j["ground"] = ground;
     j["screens"] = screens;
     j["matches_played"] = matchesPlayed;
+    j["achievements"] = achievements;
+    j["player_level"] = playerLevel;
     if (!extra.empty()) {
         const nlohmann::ordered_json more = nlohmann::ordered_json::parse(extra, nullptr, false);
         if (more.is_object()) {
@@ -786,6 +791,8 @@ void Autopilot::Finish() {
     finished_ = true;
     phase_ = Phase::Done;
     report_.coinsAfter = GameConstants::getCoins();
+    report_.achievements = AchievementManager::UnlockedNames();
+    report_.playerLevel = AchievementManager::getPlayerLevel();
     report_.ballInView = view_.ballInViewShare();
     report_.playerInView = view_.playerInViewShare();
     report_.underControls = view_.underControls();

@@ -79,6 +79,9 @@ struct AutopilotReport {
     // The screen the run could not get past ("" when it got through).
     std::string stuckOn;
     int matchesPlayed = 0;  // matches that reached their end screen in this run
+    // The achievements unlocked and the player level as the run ended (every mode).
+    std::vector<std::string> achievements;
+    int playerLevel = 1;
     // Fields a mode's plan adds (a competition's table), as a JSON object; "" for none.
     std::string extra;
     // A mode whose matches are not the match scene's (the shootout) gives its own report:

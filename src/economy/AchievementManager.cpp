@@ -2,6 +2,7 @@
 #include "economy/AchievementManager.h"
 
 #include "economy/GameConstants.h"
+#include "platform/Analytics.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 
@@ -16,11 +17,6 @@ constexpr std::array<std::string_view, AchievementManager::kCount> kNames = {
     "MAKE10GOALS",    "WIN10MATCHES",         "WIN5CONTINOUSMATHCES", "WINKNOCKOUT",
     "WINTOURNAMENT",  "WINLEAGUAE",           "EARN1000COINS",
 };
-
-// Analytics events have no service yet: they go to the debug log.
-void Analytics(const std::string& event) {
-    Log::Debug("analytics: " + event);
-}
 
 int Stored(std::string_view key, int defaultValue = 0) {
     return Prefs::GetInt(key, defaultValue);
@@ -92,7 +88,7 @@ bool AchievementManager::UnlockAchievement(AchievementNames achievementName) {
         Prefs::Transaction unlock;
         SavePlayerLevel(getPlayerLevel() + 1);
         SaveNumberOfAchivementsUnlocked(getTotalNumberOfAchievementsUnlocked() + 1);
-        Analytics("achievementsUnlock:" + std::string(key));
+        Analytics::Event("achievementsUnlock:" + std::string(key));
         Prefs::SetInt(key, 1);
     }
     Prefs::Flush();
@@ -106,7 +102,7 @@ int AchievementManager::getPlayerLevel() {
 
 void AchievementManager::SavePlayerLevel(int playerLevel) {
     Prefs::SetInt(G::kPlayerLevelKey, playerLevel);
-    Analytics("playerlevel:" + std::to_string(playerLevel));
+    Analytics::Event("playerlevel:" + std::to_string(playerLevel));
     Prefs::Flush();
 }
 
@@ -116,7 +112,7 @@ int AchievementManager::getTotalNumberOfAchievementsUnlocked() {
 
 void AchievementManager::SaveNumberOfAchivementsUnlocked(int acheivements) {
     Prefs::SetInt(G::kNumberOfUnlockedAchievementsKey, acheivements);
-    Analytics("Number of acheivements unlocked : " + std::to_string(acheivements));
+    Analytics::Event("Number of acheivements unlocked : " + std::to_string(acheivements));
     Prefs::Flush();
 }
 

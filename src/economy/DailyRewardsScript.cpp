@@ -2,6 +2,7 @@
 #include "economy/DailyRewardsScript.h"
 
 #include "economy/GameConstants.h"
+#include "platform/Analytics.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
@@ -87,13 +88,15 @@ void DailyRewardsScript::Show(bool available) {
     if (available) {
         remainingTime->SetText(kAvailableText);
     } else {
-        remainingTime->SetText(CountdownText(nextDate.value_or(newDate) - newDate));
+        // `newDate` is the current second, begun some fraction ago: what is left is just
+        // under the difference, and counts down from 23:59:59 right after a use.
+        remainingTime->SetText(CountdownText(nextDate.value_or(newDate) - newDate - 1));
     }
 }
 
 bool DailyRewardsScript::playDailyChallengeButton() {
     if (!IsAvailable()) return false;
-    Log::Debug("analytics: DailyBonus DailyBonus_ =  Given");
+    Analytics::Event("DailyBonus", {{"DailyBonus_", " Given"}});
     challengeAccepted = true;
     Stamp(newDate);
     Show(false);

@@ -37,8 +37,8 @@ public:
 
     // Whole days from `from` to `to` (floor: negative when `to` is earlier).
     static int64_t WholeDays(int64_t from, int64_t to);
-    // "Time : 23 : 59 : 59": total hours, minutes, seconds, no leading zeros; a negative
-    // span reads as 0.
+    // "Time : 23 : 59 : 59" for 86399 s: total hours (past 24 when the clock was set back),
+    // minutes, seconds, no leading zeros; a negative span reads as 0.
     static std::string CountdownText(int64_t seconds);
 
     void Start() override;

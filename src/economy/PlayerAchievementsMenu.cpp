@@ -143,6 +143,7 @@ void PlayerAchievementsMenu::Build(GameObject& root) {
     self->totalMatchesPlayedLabel =
         Figure(panel, "totalMatchesPlayedLabel", "Matches played", {kLeft, -250.0f});
     self->winRateLabel = Figure(panel, "winRateLabel", "Win rate", {kLeft + 180.0f, -250.0f});
+    self->winRateLabel->text = "0%";  // the bar writes it as it climbs
     self->totalGoalsLabel = Figure(panel, "totalGoalsLabel", "Goals", {kLeft - 180.0f, -340.0f});
     self->totalPassLabel = Figure(panel, "totalPassLabel", "Passes", {kLeft, -340.0f});
     self->challengesLabel = Figure(panel, "challengesLabel", "Challenges won", {kLeft + 180.0f, -340.0f});

@@ -102,11 +102,11 @@ TEST_F(ProgressScreenTest, TheBarClimbsAStepAFrameToTheWinRateAndStopsThere) {
             last = now;
             if (menu->progressIncreaseSound && menu->progressIncreaseSound->isPlaying()) ticked = true;
         }
-        EXPECT_EQ(Value(menu->progressSlider), c.target);
+        EXPECT_FLOAT_EQ(Value(menu->progressSlider), c.target);
         EXPECT_NEAR(frames, c.target / PlayerAchievementsMenu::kBarStep, 1.0f);
         EXPECT_EQ(ticked, c.target > 0.0f);  // the sound setting is on by default
         t.Frames(3);  // and there it stays, its tick gone with the climb
-        EXPECT_EQ(Value(menu->progressSlider), c.target);
+        EXPECT_FLOAT_EQ(Value(menu->progressSlider), c.target);
         EXPECT_EQ(Text("percentageSliderLabel"), c.shows);
         EXPECT_EQ(Text("winRateLabel"), c.target > 0.0f ? c.shows : "0%");
         EXPECT_EQ(menu->progressIncreaseSound, nullptr);
@@ -254,8 +254,8 @@ TEST_F(ProgressScreenTest, AnAchievementAlreadySetIsNeverCountedAgain) {
     EXPECT_FALSE(AchievementManager::UnlockAchievement(A::DRAWAMATCH));
     EXPECT_EQ(AchievementManager::getTotalNumberOfAchievementsUnlocked(), 1);
     // The screen shows the level and marks what is unlocked.
-    PlayerAchievementsMenu* menu = OpenProgress();
-    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(OpenProgress(), nullptr);
+    t.Frames(1);
     EXPECT_EQ(Text("Level"), "2");
     EXPECT_EQ(Text("achievementsLabel"), "2 / 11 achievements");
 }

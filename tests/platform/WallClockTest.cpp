@@ -37,7 +37,9 @@ TEST(WallClock, OnlyWholeUtcTimestampsReadAsDates) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(WallClock::ParseUtc(c.text), c.seconds);
-        if (c.seconds) EXPECT_EQ(WallClock::FormatUtc(*c.seconds), c.text);
+        if (c.seconds) {
+            EXPECT_EQ(WallClock::FormatUtc(*c.seconds), c.text);
+        }
     }
     // Every moment written reads back, across years, month ends and leap days.
     for (int64_t t = 0; t < 4102444800; t += 86400 * 37 + 3607) {

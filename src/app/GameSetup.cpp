@@ -6,7 +6,7 @@
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
-#include "economy/DailyAutopilotPlan.h"
+#include "economy/EconomyAutopilotPlans.h"
 #include "match/FootballMatchScene.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MainMenuScene.h"
@@ -65,6 +65,7 @@ void GameSetup::RegisterScenes() {
 void GameSetup::RegisterAutopilotPlans() {
     RegisterPenaltyAutopilotPlan();
     RegisterDailyAutopilotPlan();
+    RegisterProgressAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

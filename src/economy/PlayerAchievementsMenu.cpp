@@ -129,7 +129,7 @@ void PlayerAchievementsMenu::Build(GameObject& root) {
     mark->raycastTarget = false;
     constexpr float kBarWidth = 500.0f;
     self->progressSlider = MatchScreens::Bar(panel, "progressSlider", kTop, {kLeft, -146.0f},
-                                             {kBarWidth, 30.0f}, "bar_power");
+                                             {kBarWidth, 30.0f});
     self->progressSlider->gameObject()->GetComponent<UiRect>()->pivot = {0.5f, 0.5f};
     for (size_t i = 0; i < self->stars.size(); ++i) {
         const float x = kLeft - kBarWidth * 0.5f + kBarWidth * kStarRates[i];

@@ -92,7 +92,7 @@ bool AchievementManager::UnlockAchievement(AchievementNames achievementName) {
         Prefs::SetInt(key, 1);
     }
     Prefs::Flush();
-    Log::Info("achievement unlocked: " + std::string(key));
+    Log::Debug("achievement unlocked: " + std::string(key));
     return true;
 }
 

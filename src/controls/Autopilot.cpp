@@ -129,17 +129,7 @@ constexpr ScreenButton kScreens[] = {
 AutopilotPlan QuickPlan() {
     AutopilotPlan plan;
     plan.mode = "QUICK_MATCH";
-    plan.toMatch = {
-        {"welcomeMenu", "Play"},
-        {"mainMenu", "QuickMatch"},
-        {"versusMenu", "Start"},
-        {"PlayerLineUpMenu3d", "Next"},
-        {"uniformSelection", "Next"},
-        {"ballSelectionMenu", "Next"},
-        {"StadiumSelectionMenu", "Next"},
-        {"gymMenu", "Back"},
-        {"teamSelection", "Back"},
-    };
+    plan.toMatch = AutopilotPlan::MatchSetUp("QuickMatch");
     return plan;
 }
 
@@ -170,6 +160,20 @@ double WallNow() {
 }
 
 }  // namespace
+
+std::vector<AutopilotPlan::Step> AutopilotPlan::MatchSetUp(const std::string& modeButton) {
+    return {
+        {"welcomeMenu", "Play"},
+        {"mainMenu", modeButton},
+        {"versusMenu", "Start"},
+        {"PlayerLineUpMenu3d", "Next"},
+        {"uniformSelection", "Next"},
+        {"ballSelectionMenu", "Next"},
+        {"StadiumSelectionMenu", "Next"},
+        {"gymMenu", "Back"},
+        {"teamSelection", "Back"},
+    };
+}
 
 // ---- report -----------------------------------------------------------------------------
 

@@ -108,6 +108,11 @@ struct AutopilotPlan {
         std::string root;    // the screen's root object
         std::string button;  // the button a player presses on it
     };
+    // The way a match is set up from the welcome screen: Play, the main menu's
+    // `modeButton`, then the versus, line-up, kit, ball and stadium screens (and, on a
+    // first run, the team choice's screens back out).
+    static std::vector<Step> MatchSetUp(const std::string& modeButton);
+
     std::string mode = "QUICK_MATCH";  // the report's mode
     std::vector<Step> toMatch;         // from the first menu to each kick-off
     std::vector<Step> inMatch;         // over the match, besides its breaks and end screens

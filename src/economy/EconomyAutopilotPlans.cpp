@@ -84,17 +84,7 @@ void RegisterDailyAutopilotPlan() {
     Autopilot::RegisterPlan("daily", [] {
         AutopilotPlan plan;
         plan.mode = "DAILY_CHALLENGE";
-        plan.toMatch = {
-            {"welcomeMenu", "Play"},
-            {"mainMenu", "DailyChallenge"},
-            {"versusMenu", "Start"},
-            {"PlayerLineUpMenu3d", "Next"},
-            {"uniformSelection", "Next"},
-            {"ballSelectionMenu", "Next"},
-            {"StadiumSelectionMenu", "Next"},
-            {"gymMenu", "Back"},
-            {"teamSelection", "Back"},
-        };
+        plan.toMatch = AutopilotPlan::MatchSetUp("DailyChallenge");
         // The end screen's continue leads to the welcome screen; its Play is the way home.
         plan.leave = {{"welcomeMenu", "Play"}};
         plan.report = [](nlohmann::ordered_json& report) {

@@ -124,14 +124,27 @@ TEST(CommandLine, AutoplayPenaltyPlaysAShootout) {
 // `--autoplay daily` plays the main menu's daily challenge and comes home to its countdown;
 // a second run the same day finds the button locked (the store kept the use), and the
 // progress screen then shows both runs' figures.
+// One autoplay run of `mode` on the data folder in `dir`: its exit code and its report.
+struct AutoplayRun {
+    int exitCode = -1;
+    nlohmann::json report;
+    std::string output;
+};
+AutoplayRun Autoplay(const tl::test::TempDir& dir, const std::string& mode) {
+    const auto file = dir.path() / (mode + ".json");
+    const ProcessResult r = RunTouchline("--headless --autoplay " + mode + " --seed 6 --report '" +
+                                         file.string() + "' --data-dir '" +
+                                         (dir.path() / "data").string() + "'");
+    const std::optional<std::string> text = tl::ReadWholeFile(file, 1 << 20);
+    return {r.exitCode, text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(),
+            r.output};
+}
+
 TEST(CommandLine, AutoplayDailyPlaysTheChallengeOnceADay) {
     tl::test::TempDir dir;
-    const std::string data = "' --data-dir '" + (dir.path() / "data").string() + "'";
-    const auto report = dir.path() / "daily.json";
-    const ProcessResult r =
-        RunTouchline("--headless --autoplay daily --seed 6 --report '" + report.string() + data);
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    const nlohmann::json j = nlohmann::json::parse(*tl::ReadWholeFile(report, 1 << 20));
+    const AutoplayRun first = Autoplay(dir, "daily");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const nlohmann::json& j = first.report;
     EXPECT_EQ(j["mode"], "DAILY_CHALLENGE");
     EXPECT_EQ(j["clock"], "60:00");
     const auto& screens = j["screens"];
@@ -152,20 +165,15 @@ TEST(CommandLine, AutoplayDailyPlaysTheChallengeOnceADay) {
     ASSERT_TRUE(j["achievements"].is_array());
     EXPECT_EQ(j["player_level"], 1 + j["achievements"].size());
 
-    const auto again = dir.path() / "again.json";
-    const ProcessResult locked =
-        RunTouchline("--headless --autoplay daily --seed 6 --report '" + again.string() + data);
-    EXPECT_EQ(locked.exitCode, 1) << locked.output;
-    const nlohmann::json k = nlohmann::json::parse(*tl::ReadWholeFile(again, 1 << 20));
-    EXPECT_EQ(k["stuck_on"], "mainMenu");
-    EXPECT_EQ(k["daily"]["challenges_played"], 1);
-    EXPECT_EQ(k["daily"]["play_date"], daily["play_date"]);
+    const AutoplayRun again = Autoplay(dir, "daily");
+    EXPECT_EQ(again.exitCode, 1) << again.output;
+    EXPECT_EQ(again.report["stuck_on"], "mainMenu");
+    EXPECT_EQ(again.report["daily"]["challenges_played"], 1);
+    EXPECT_EQ(again.report["daily"]["play_date"], daily["play_date"]);
 
-    const auto progress = dir.path() / "progress.json";
-    const ProcessResult p =
-        RunTouchline("--headless --autoplay progress --seed 6 --report '" + progress.string() + data);
-    ASSERT_EQ(p.exitCode, 0) << p.output;
-    const nlohmann::json q = nlohmann::json::parse(*tl::ReadWholeFile(progress, 1 << 20));
+    const AutoplayRun progress = Autoplay(dir, "progress");
+    ASSERT_EQ(progress.exitCode, 0) << progress.output;
+    const nlohmann::json& q = progress.report;
     EXPECT_EQ(q["mode"], "PROGRESS");
     EXPECT_EQ(q["progress"]["challengesLabel"], std::string(won ? "1" : "0") + "/1");
     EXPECT_EQ(q["progress"]["Level"], std::to_string(q["player_level"].get<int>()));

@@ -21,6 +21,20 @@ namespace {
 using A = AchievementNames;
 using G = GameConstants;
 
+// The sounds and a silent audio service for the length of a test.
+class SoundOn {
+public:
+    explicit SoundOn(Runtime& runtime) : runtime_(runtime) {
+        Sounds::RegisterAll(/*ahead=*/false);
+        runtime_.AddService(&audio_);
+    }
+    ~SoundOn() { runtime_.RemoveService(&audio_); }
+
+private:
+    Runtime& runtime_;
+    AudioService audio_{AudioBackend::NONE};
+};
+
 class ProgressScreenTest : public MenuFixture {
 protected:
     // The progress screen as a player opens it: the welcome screen's achievements tile.
@@ -62,14 +76,7 @@ TEST_F(ProgressScreenTest, WithNoMatchPlayedEveryFigureReadsZeroAndTheBarStaysEm
 }
 
 TEST_F(ProgressScreenTest, TheBarClimbsAStepAFrameToTheWinRateAndStopsThere) {
-    Sounds::RegisterAll(/*ahead=*/false);
-    AudioService audio(AudioBackend::NONE);
-    t.runtime().AddService(&audio);
-    struct Detach {
-        Runtime& runtime;
-        AudioService& service;
-        ~Detach() { runtime.RemoveService(&service); }
-    } detach{t.runtime(), audio};
+    const SoundOn sound(t.runtime());
 
     struct Case {
         int won, played;
@@ -128,14 +135,7 @@ TEST_F(ProgressScreenTest, TheBarClimbsAStepAFrameToTheWinRateAndStopsThere) {
 }
 
 TEST_F(ProgressScreenTest, TheTickNeverStartsOverItself) {
-    Sounds::RegisterAll(/*ahead=*/false);
-    AudioService audio(AudioBackend::NONE);
-    t.runtime().AddService(&audio);
-    struct Detach {
-        Runtime& runtime;
-        AudioService& service;
-        ~Detach() { runtime.RemoveService(&service); }
-    } detach{t.runtime(), audio};
+    const SoundOn sound(t.runtime());
     Prefs::SetInt(G::kMatchesWonKey, 1);
     Prefs::SetInt(G::kMatchesPlayedKey, 1);
     PlayerAchievementsMenu* menu = OpenProgress();

@@ -43,8 +43,8 @@ void DailyRewardsScript::dayCheck() {
     stringNextDate = Prefs::GetString(G::kNextDateKey, "");
     oldDate = WallClock::ParseUtc(stringDate);
     if (!stringDate.empty() && !oldDate) {
-        Log::Info("daily challenge: the stored last use \"" + stringDate +
-                  "\" is not a date; the challenge is available");
+        Log::WarningOnce("daily.playdate", "daily challenge: the stored last use \"" + stringDate +
+                                               "\" is not a date; the challenge is available");
     }
     const int64_t now = WallClock::Now();
     if (oldDate && *oldDate - now > kDay) {

@@ -79,6 +79,9 @@ struct AutopilotReport {
     // The screen the run could not get past ("" when it got through).
     std::string stuckOn;
     int matchesPlayed = 0;  // matches that reached their end screen in this run
+    // The achievements unlocked and the player level as the run ended (every mode).
+    std::vector<std::string> achievements;
+    int playerLevel = 1;
     // House ads closed on the way (interstitials) and reward videos paid; -1 with no ads.
     int adsInterstitials = -1;
     int adsRewards = 0;
@@ -108,6 +111,11 @@ struct AutopilotPlan {
         std::string root;    // the screen's root object
         std::string button;  // the button a player presses on it
     };
+    // The way a match is set up from the welcome screen: Play, the main menu's
+    // `modeButton`, then the versus, line-up, kit, ball and stadium screens (and, on a
+    // first run, the team choice's screens back out).
+    static std::vector<Step> MatchSetUp(const std::string& modeButton);
+
     std::string mode = "QUICK_MATCH";  // the report's mode
     std::vector<Step> toMatch;         // from the first menu to each kick-off
     std::vector<Step> inMatch;         // over the match, besides its breaks and end screens

@@ -153,7 +153,7 @@ void MainMenuListener::Build(GameObject& root) {
     back->onClick.AddListener([self] { self->backuttonClicked(); });
     // Sudden death: a series of eight, one defeat and out.
     UiButton* sudden = HomeScreens::WideButton(modes, "SuddenDeath", "button_red", "icon_trophy",
-                                               "SUDDEN DEATH", {1.0f, 0.0f}, {-150.0f, 54.0f},
+                                               "SUDDEN DEATH", {0.5f, 0.0f}, {0.0f, 54.0f},
                                                {260.0f, 60.0f}, 24.0f);
     sudden->onClick.AddListener([self] { self->SuddenDeathButtonClicked(); });
 

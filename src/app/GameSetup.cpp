@@ -11,6 +11,7 @@
 #include "menus/MainMenuScene.h"
 #include "menus/MatchScreens.h"
 #include "menus/PreviewPanel.h"
+#include "menus/VictoryScene.h"
 #include "penalty/PenaltyAutopilot.h"
 #include "penalty/PenaltyScene.h"
 #include "platform/AnimationSystem.h"
@@ -59,6 +60,7 @@ void GameSetup::RegisterScenes() {
         PreviewPanel::Build("Pakistan", "Sweden");
     });
     RegisterPenaltyScene();
+    RegisterVictoryScene();
 }
 
 void GameSetup::RegisterAutopilotPlans() {

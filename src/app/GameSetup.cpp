@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "competitions/WorldCupAutopilot.h"
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
@@ -65,6 +66,7 @@ void GameSetup::RegisterScenes() {
 
 void GameSetup::RegisterAutopilotPlans() {
     RegisterPenaltyAutopilotPlan();
+    RegisterWorldCupAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

@@ -354,6 +354,9 @@ void wcGroupStage::ScheduleNextOpponent() {
     }
     GC::tournamentOppenentTeam = next->name.value_or("");
     ControllerScript::team2Name = GC::tournamentOppenentTeam;
+    // Met from now on, also for a table reopened from the save (back from the versus
+    // screen, or after a restart of the game).
+    GC::wcSavetournamentStaticVariablesValue();
     OpenAndClose(TL_OPEN_SCREEN(versusMenu));
 }
 

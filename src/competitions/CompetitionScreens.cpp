@@ -1,6 +1,7 @@
 // CompetitionScreens: the competitions' screen templates.
 #include "competitions/CompetitionScreens.h"
 
+#include "competitions/KnockoutTournament.h"
 #include "competitions/PLayerListController.h"
 #include "competitions/SelectEnemyPlayerScript.h"
 #include "competitions/TeamFigures.h"
@@ -10,8 +11,8 @@
 #include "competitions/wcKnockOutStage.h"
 #include "competitions/wcLossMenuListener.h"
 #include "menus/MainMenuListener.h"
-#include "menus/PlayerCelebrationMenuListener.h"
 #include "menus/MatchScreens.h"
+#include "menus/PlayerCelebrationMenuListener.h"
 #include "platform/ObjectTemplate.h"
 #include "platform/Resources.h"
 
@@ -31,6 +32,7 @@ void RegisterCompetitionScreens() {
             path, ObjectTemplate::Make("versusMenu", SelectEnemyPlayerScript::Build));
     }
     TeamFigures::RegisterOpponentPrefabs();
+    RegisterTournamentScreens();
 
     // The World Cup: the group screen (also opened by path from the main menu), the
     // bracket, the end-of-match screen and its dialogs (the final one also by the path the

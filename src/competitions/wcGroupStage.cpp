@@ -26,7 +26,7 @@ namespace {
 using GC = GameConstants;
 
 constexpr const char* kGroupLetters[] = {"A", "B", "C", "D"};
-constexpr glm::vec2 kTable{780.0f, 330.0f};
+constexpr glm::vec2 kTable{780.0f, 296.0f};
 constexpr float kRowHeight = 58.0f;
 // Column centres from the table's left edge: flag, name, won, lost, drawn, points.
 constexpr float kFlagX = 56.0f;
@@ -149,7 +149,7 @@ void wcGroupStage::Build(GameObject& root) {
     GameObject** panels[] = {&self->gA, &self->gB, &self->gC, &self->gD};
     for (int g = 0; g < kGroups; ++g) {
         UiRect* table = UiRect::Create(std::string("g") + kGroupLetters[g], screen);
-        table->Place({0.5f, 0.5f}, {0.0f, -70.0f}, kTable);
+        table->Place({0.5f, 0.5f}, {0.0f, -56.0f}, kTable);
         table->pivot = {0.5f, 0.5f};
         MatchScreens::Image(table, "panel", 30.0f)->raycastTarget = false;
         for (int c = 0; c < 4; ++c) {

@@ -30,11 +30,11 @@ using G = wcGroupStage;
 constexpr glm::vec2 kFlag{84.0f, 56.0f};
 // Slot centres from the middle of the screen: the quarter-finals down both sides, the
 // semi-finals inside them, the final in the middle.
-constexpr glm::vec2 kQuarterAt[8] = {{-540.0f, 148.0f}, {-540.0f, 44.0f}, {-540.0f, -60.0f},
+constexpr glm::vec2 kQuarterAt[8] = {{-540.0f, 148.0f},  {-540.0f, 44.0f}, {-540.0f, -60.0f},
                                      {-540.0f, -164.0f}, {540.0f, 148.0f}, {540.0f, 44.0f},
-                                     {540.0f, -60.0f},  {540.0f, -164.0f}};
-constexpr glm::vec2 kSemiAt[4] = {{-330.0f, 96.0f}, {-330.0f, -112.0f}, {330.0f, 96.0f},
-                                  {330.0f, -112.0f}};
+                                     {540.0f, -60.0f},   {540.0f, -164.0f}};
+constexpr glm::vec2 kSemiAt[4] = {
+    {-330.0f, 96.0f}, {-330.0f, -112.0f}, {330.0f, 96.0f}, {330.0f, -112.0f}};
 constexpr glm::vec2 kFinalAt[2] = {{-130.0f, -8.0f}, {130.0f, -8.0f}};
 constexpr float kCaptionY = 214.0f;
 
@@ -53,8 +53,8 @@ wcKnockOutStage::Slot MakeSlot(UiRect* parent, const std::string& name, glm::vec
     slot.image->preserveAspect = true;
     slot.image->raycastTarget = false;
     slot.image->color.w = 0.0f;  // clear until it has a team
-    slot.label = HomeScreens::Text(box, "Label", "", 18.0f, {0.5f, 0.0f}, {0.0f, 14.0f},
-                                   {160.0f, 24.0f});
+    slot.label =
+        HomeScreens::Text(box, "Label", "", 18.0f, {0.5f, 0.0f}, {0.0f, 14.0f}, {160.0f, 24.0f});
     return slot;
 }
 
@@ -80,8 +80,8 @@ void wcKnockOutStage::Build(GameObject& root) {
     UiRect* screen = HomeScreens::Screen(root);
     auto* self = root.AddComponent<wcKnockOutStage>();
     HomeScreens::Header(root, /*showHome=*/true);
-    HomeScreens::Text(screen, "Title", "WORLD CUP KNOCKOUTS", 40.0f, {0.5f, 1.0f},
-                      {0.0f, -118.0f}, {700.0f, 52.0f})
+    HomeScreens::Text(screen, "Title", "WORLD CUP KNOCKOUTS", 40.0f, {0.5f, 1.0f}, {0.0f, -118.0f},
+                      {700.0f, 52.0f})
         ->color = HomeScreens::kGold;
     struct Caption {
         const char* name;
@@ -130,8 +130,9 @@ void wcKnockOutStage::Build(GameObject& root) {
     self->fireworks = ribbon->gameObject();
     self->fireworks->SetActive(false);
 
-    UiButton* back = HomeScreens::WideButton(screen, "Back", "button_grey", "icon_back", "BACK",
-                                             {0.5f, 0.0f}, {-330.0f, 60.0f}, {200.0f, 62.0f}, 26.0f);
+    UiButton* back =
+        HomeScreens::WideButton(screen, "Back", "button_grey", "icon_back", "BACK", {0.5f, 0.0f},
+                                {-330.0f, 60.0f}, {200.0f, 62.0f}, 26.0f);
     back->cancelButton = true;
     back->onClick.AddListener([self] { self->backBtn(); });
     UiButton* next = HomeScreens::WideButton(screen, "Next", "button_green", "icon_play", "NEXT",
@@ -172,7 +173,8 @@ void wcKnockOutStage::Start() {
 
     if (GC::wcknockoutMatch >= 1) {
         wcSemifinalPlayers = {G::a1, G::d1, G::b2, G::c2};
-        for (size_t i = 0; i < semiFinalist.size(); ++i) Show(semiFinalist[i], wcSemifinalPlayers[i]);
+        for (size_t i = 0; i < semiFinalist.size(); ++i)
+            Show(semiFinalist[i], wcSemifinalPlayers[i]);
         GC::OpponentPlayerName = G::d1;
         GC::wcLoadtournamentStaticVariablesValue();
         AppendUpTo(GC::wcSFTeams, 4, wcSemifinalTeam.data(), wcSemifinalPlayers.data());
@@ -199,7 +201,8 @@ void wcKnockOutStage::Start() {
         MatchEndFlow::SetFlag(Winner, won ? GC::winningTeamName : Finalist[1].team);
         if (WinnerLabel) {
             WinnerLabel->SetText(won ? ControllerScript::displayName(GC::winningTeamName)
-                                     : Finalist[1].label ? Finalist[1].label->text : "");
+                                 : Finalist[1].label ? Finalist[1].label->text
+                                                     : "");
         }
         MatchEndFlow::Show(fireworks, won);
         MatchEndFlow::Show(winnerBox_, true);

@@ -552,8 +552,8 @@ TEST_F(WorldCupScreens, ABrokenSaveDrawsAFreshWorldCupAndKeepsTheFee) {
         std::vector<tournamentTeam> teams;
         const auto lineUp = G::teamLineUp("Pakistan");
         for (int i = 0; i < c.count; ++i) {
-            teams.emplace_back(i < 16 ? lineUp[static_cast<size_t>(i)] : "Iraq", "P", 2, i,
-                               false, 1, 1, 0, true);
+            teams.emplace_back(i < 16 ? lineUp[static_cast<size_t>(i)] : "Iraq", "P", 2, i, false,
+                               1, 1, 0, true);
         }
         if (c.spoil) c.spoil(teams);
         ASSERT_TRUE(GameStorage::wcSave(teams));

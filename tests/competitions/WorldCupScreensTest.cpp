@@ -414,11 +414,66 @@ TEST_F(WorldCupScreens, TheKnockoutPathEndsInTheVictorySceneWithThePrizePaidOnce
             EXPECT_EQ(GC::wcSFTeams.size(), 4u);
             EXPECT_EQ(GC::wcFinalTeams.size(), 2u);
             EXPECT_EQ(bracket->fireworks->activeSelf(), won);
+            EXPECT_EQ(bracket->WinnerLabel->text,
+                      won ? "Pakistan" : bracket->Finalist[1].label->text);
+        }
+        // Next on the finished bracket: the champion is offered a new World Cup, the
+        // runner-up the loss dialog.
+        Press("wcknockOuts", "Next");
+        if (c.final == Winner::PLAYER) {
+            EXPECT_EQ(TextOf(Live("alertMenu"), "Description"), wcKnockOutStage::kResetQuestion);
+            Press("alertMenu", "OK", 4);
+            EXPECT_EQ(MenuManager::state, MenuState::MAIN_MENU);
+            EXPECT_NE(Live("mainMenu"), nullptr);
+            EXPECT_TRUE(GC::wcPlayingTeams.empty());
+            EXPECT_EQ(Prefs::GetInt(GC::kWcSaveKey, -1), 0);
+        } else {
+            EXPECT_NE(Live("wcLossMenu"), nullptr);
+            Press("wcLossMenu", "OK", 4);
+            EXPECT_EQ(MenuManager::state, MenuState::CAREER_MENU);
+            EXPECT_TRUE(GC::wcPlayingTeams.empty());
         }
         // A new World Cup pays its own prize again.
-        GC::wcQuitAndResetStaticVariables();
         EXPECT_FALSE(GC::isItemUnlocked(GC::kWcPrizePaidKey));
+        EXPECT_EQ(GC::isWC_Unlocked(), 0);
     }
+}
+
+TEST_F(WorldCupScreens, TheBracketOpenedStraightFromTheSaveFindsItsQualifiers) {
+    Enter();
+    for (int day = 1; day <= 3; ++day) PlayDay(Winner::PLAYER);
+    Press("WorldcupMenu", "Next");
+    Press("alertMenu", "OK");
+    const Names shown = {G::a1, G::b1, G::c1, G::d1, G::a2, G::b2, G::c2, G::d2};
+    ScheduleNext("wcknockOuts");
+    FinishMatch(Winner::PLAYER);
+    // As after a restart of the game: nothing of the group screen is left in memory.
+    for (std::string* q : {&G::a1, &G::a2, &G::b1, &G::b2, &G::c1, &G::c2, &G::d1, &G::d2}) {
+        q->clear();
+    }
+    OpenMenuScene(MenuState::WORLDCUP_MENU);
+    auto* bracket = Screen<wcKnockOutStage>("wcknockOuts");
+    ASSERT_NE(bracket, nullptr);
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(bracket->qualifiers[i].team, shown[i]) << i;
+    EXPECT_EQ(bracket->semiFinalist[1].team, shown[3]);  // d1, the semi-final's opponent
+    ScheduleNext("wcknockOuts");
+    EXPECT_EQ(ControllerScript::team2Name, shown[3]);
+}
+
+TEST_F(WorldCupScreens, QuittingFromTheEndScreenKeepsTheMatchDay) {
+    Enter();
+    ScheduleNext();
+    SceneManager::LoadScene(kMatchScene);
+    t.Frames(2);
+    GC::winner = Winner::AI;
+    TL_OPEN_SCREEN(WCMatchEndMenuManager);
+    t.Frames(2);
+    Press("WCMatchEndMenuManager", "MainMenu", 4);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), MatchScreens::kMainMenuScene);
+    EXPECT_NE(Live("welcomeMenu"), nullptr);
+    EXPECT_EQ(Prefs::GetInt(GC::kWcMatchNumberKey, -1), 1);
+    EXPECT_EQ(Team("Saudi Arabia").pointss, 2);
+    ExpectTables(1);
 }
 
 TEST_F(WorldCupScreens, TheEndScreenShowsTheResultAndItsBars) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "ads/Advertising.h"
 #include "competitions/WorldCupFlow.h"
 #include "competitions/wcGroupStage.h"
 #include "economy/GameConstants.h"
@@ -274,11 +275,15 @@ void wcEndMatchSummary::Update() {
 }
 
 void wcEndMatchSummary::OnEnable() {
-    MatchEndFlow::AskAdvertising("ShowBanner");
+    if (AdController::instance && AdConstants::shouldBannerShowInMatch == 1) {
+        AdController::instance->ShowBannerAd();
+    }
 }
 
 void wcEndMatchSummary::OnDisable() {
-    MatchEndFlow::AskAdvertising("HideBanner");
+    if (AdController::instance && AdConstants::shouldBannerShowInMatch == 1) {
+        AdController::instance->HideBannerAd();
+    }
 }
 
 void wcEndMatchSummary::WriteResultsAndSave() {
@@ -387,14 +392,12 @@ void wcEndMatchSummary::CollectCoins() {
 }
 
 void wcEndMatchSummary::ShowRewardVideo() {
-    // One reward a screen: the offer goes once it has paid.
+    // One video a screen, and its coins come with its end (the reward handler), never
+    // with the press: the offer goes once it is taken.
     if (rewardTaken_) return;
     rewardTaken_ = true;
-    GC::rewardCurrentState = AdRewardStates::HalfCoins;
-    MatchEndFlow::AskAdvertising("OnRewarded");
-    GC::updateCoins(GC::getCoins() + kRewardVideoCoins);
-    HeaderMenuListener::RefreshHeader();
     MatchEndFlow::Show(DoubleCoins, false);
+    Advertising::AskReward(static_cast<int>(AdRewardStates::HalfCoins));
 }
 
 void wcEndMatchSummary::DropHandlers() {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/Advertising.h"
+#include "ads/HouseAds.h"
 #include "competitions/GameStorage.h"
 #include "competitions/WorldCupFlow.h"
 #include "competitions/wcEndMatchSummary.h"
@@ -517,7 +519,14 @@ TEST_F(WorldCupScreens, TheEndScreenShowsTheResultAndItsBars) {
     }
 }
 
-TEST_F(WorldCupScreens, TheRewardVideoPaysOnceAScreen) {
+TEST_F(WorldCupScreens, TheRewardVideoPaysOnceAScreenAtItsEnd) {
+    AdConstants::Reset();
+    Advertising::Ensure();
+    t.Seconds(11.0f);  // the provider starts, and a reward video may be shown
+    while (HouseAdScreen::Current()) {
+        HouseAdScreen::Current()->Close();
+        t.Frames(1);
+    }
     Enter();
     ScheduleNext();
     SceneManager::LoadScene(kMatchScene);
@@ -529,12 +538,23 @@ TEST_F(WorldCupScreens, TheRewardVideoPaysOnceAScreen) {
     UiButton* video = ButtonOf("WCMatchEndMenuManager", "DoubleCoins");
     ASSERT_NE(video, nullptr);
     PressWithPointer(t, ui, *video, 2);
-    PressWithPointer(t, ui, *video, 2);  // the same spot again: the offer has gone
-    auto* end = Screen<wcEndMatchSummary>("WCMatchEndMenuManager");
-    ASSERT_NE(end, nullptr);
-    end->ShowRewardVideo();
-    EXPECT_EQ(GC::getCoins(), coins + wcEndMatchSummary::kRewardVideoCoins);
+    ASSERT_NE(HouseAdScreen::Current(), nullptr);
+    EXPECT_EQ(HouseAdScreen::Current()->kind, HouseAdScreen::Kind::Rewarded);
+    EXPECT_EQ(GC::getCoins(), coins);  // nothing at the press
+    t.Seconds(HouseAdScreen::kRewardLength + 0.5f);
+    EXPECT_EQ(HouseAdScreen::Current(), nullptr);
+    EXPECT_EQ(GC::getCoins(), coins + PluginCallBacksManager::kRewardCoins);
     EXPECT_EQ(GC::rewardCurrentState, AdRewardStates::HalfCoins);
+    // The offer has gone; asked again all the same, the screen asks for no second video.
+    t.Seconds(11.0f);
+    Screen<wcEndMatchSummary>("WCMatchEndMenuManager")->ShowRewardVideo();
+    t.Frames(2);
+    EXPECT_EQ(HouseAdScreen::Current(), nullptr);
+    t.Seconds(HouseAdScreen::kRewardLength + 0.5f);
+    EXPECT_EQ(GC::getCoins(), coins + PluginCallBacksManager::kRewardCoins);
+    if (AdController::instance) GameObject::Destroy(AdController::instance->gameObject());
+    t.Frames(1);
+    AdConstants::Reset();
 }
 
 TEST_F(WorldCupScreens, RestartCostsThirtyCoinsAndPlaysTheSameMatchAgain) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ads/Advertising.h"
+#include "competitions/WorldCupAutopilot.h"
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
@@ -13,6 +14,7 @@
 #include "menus/MainMenuScene.h"
 #include "menus/MatchScreens.h"
 #include "menus/PreviewPanel.h"
+#include "menus/VictoryScene.h"
 #include "penalty/PenaltyAutopilot.h"
 #include "penalty/PenaltyScene.h"
 #include "platform/AnimationSystem.h"
@@ -61,12 +63,14 @@ void GameSetup::RegisterScenes() {
         PreviewPanel::Build("Pakistan", "Sweden");
     });
     RegisterPenaltyScene();
+    RegisterVictoryScene();
 }
 
 void GameSetup::RegisterAutopilotPlans() {
     RegisterPenaltyAutopilotPlan();
     RegisterDailyAutopilotPlan();
     RegisterProgressAutopilotPlan();
+    RegisterWorldCupAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

@@ -272,6 +272,7 @@ std::string AutopilotReport::ToJson() const {
         }
     }
     if (!stuckOn.empty()) j["stuck_on"] = stuckOn;
+    if (!failure.empty()) j["failure"] = failure;
     j["sim_seconds"] = std::round(simSeconds * 1000.0) / 1000.0;
     j["wall_seconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
     return j.dump(2);
@@ -355,6 +356,12 @@ void Autopilot::LateUpdate() {
     // Unscaled, so a screen that froze the game for good counts too.
     if (Time::realtimeSinceStartup() - realStart_ > kGiveUpSeconds) {
         Log::Warning("autopilot: no end screen after 30 minutes of game time; giving up");
+        // A run of several matches gave up in the middle of one: it did not get through.
+        if (report_.stuckOn.empty()) {
+            report_.stuckOn = phase_ == Phase::Playing ? std::string("match")
+                              : report_.screens.empty() ? std::string("first")
+                                                        : report_.screens.back();
+        }
         Finish();
         return;
     }
@@ -377,7 +384,8 @@ void Autopilot::LateUpdate() {
             ++report_.matchesPlayed;
             if (start_ == Start::MENUS) {
                 // On to the next match, or home.
-                phase_ = report_.matchesPlayed < matches_ ? Phase::Menus : Phase::Returning;
+                const bool more = !plan_.moreMatches || plan_.moreMatches();
+                phase_ = report_.matchesPlayed < matches_ && more ? Phase::Menus : Phase::Returning;
                 menuScreen_ = nullptr;
                 menuScreenFor_ = 0.0f;
             } else {
@@ -468,16 +476,18 @@ bool Autopilot::HandleScreens() {
     for (const AutopilotPlan::Step& s : plan_.inMatch) {
         GameObject* screen = GameObject::Find(s.root);
         if (!screen) continue;
+        const bool ends = s.root == plan_.matchEnd;
         if (screen != pressedScreen_) {
             pressedScreen_ = screen;
             screenWait_ = 0.0f;
             NoteScreen(s.root);
+            if (ends) RecordEnd(false);
             return true;
         }
         screenWait_ += Time::unscaledDeltaTime();
         if (screenWait_ < kScreenReadTime) return true;
         screenWait_ = 0.0f;
-        PressButtonOf(screen, s.button.c_str());
+        if (PressButtonOf(screen, s.button.c_str()) && ends) phase_ = Phase::Leaving;
         return true;
     }
     pressedScreen_ = nullptr;
@@ -534,6 +544,8 @@ void Autopilot::NoteScreen(const std::string& root) {
 }
 
 void Autopilot::MatchStarted() {
+    // Each match of a run has the whole time allowance to itself.
+    realStart_ = Time::realtimeSinceStartup();
     // What the set-up screens left for the match.
     report_.team1 = ControllerScript::team1Name;
     report_.team2 = ControllerScript::team2Name;
@@ -630,15 +642,26 @@ void Autopilot::WalkMenus() {
             return;
         }
     }
+    std::string button = step->button;
+    if (plan_.button && !leaving) {
+        if (std::string now = plan_.button(step->root, *this); !now.empty()) button = now;
+        if (finished_) return;  // the plan gave the run up
+    }
     // Pressed only once it takes a press (the versus screen's start waits for its draw);
     // pressed again later if the first press did not take.
     for (UiButton* b : screen->GetComponentsInChildren<UiButton>()) {
-        if (b->gameObject()->name() != step->button) continue;
+        if (b->gameObject()->name() != button) continue;
         if (!b->IsInteractable() || !b->gameObject()->activeInHierarchy()) return;
         menuWait_ = 0.0f;
-        PressButtonOf(screen, step->button.c_str());
+        PressButtonOf(screen, button.c_str());
         return;
     }
+}
+
+void Autopilot::Fail(const std::string& why) {
+    Log::Warning("autopilot: " + why);
+    report_.failure = why;
+    Finish();
 }
 
 void Autopilot::FinishWith(const std::string& json, const std::string& stuckOn) {

@@ -78,6 +78,8 @@ struct AutopilotReport {
     std::vector<std::string> screens;
     // The screen the run could not get past ("" when it got through).
     std::string stuckOn;
+    // Why a plan gave the run up before it could play (a fee it cannot pay); "" otherwise.
+    std::string failure;
     int matchesPlayed = 0;  // matches that reached their end screen in this run
     // The achievements unlocked and the player level as the run ended (every mode).
     std::vector<std::string> achievements;
@@ -123,6 +125,15 @@ struct AutopilotPlan {
     std::string home = "mainMenu";     // the run ends here after its last match
     // What to press first on a screen of `toMatch` (a kit, a ball), "" for nothing.
     std::function<std::string(std::string_view root, Autopilot& pilot)> choose;
+    // The button to press on a screen of `toMatch` when it depends on what the screen
+    // shows now; "" for the step's own button.
+    std::function<std::string(std::string_view root, Autopilot& pilot)> button;
+    // The screen of `inMatch` whose button leaves the match, as the quick-match end screen
+    // does ("" when the mode ends on that one).
+    std::string matchEnd;
+    // After each match: false ends the run there, before the matches asked for (the
+    // competition is over). Unset: every match asked for is played.
+    std::function<bool()> moreMatches;
     // Called every frame before a match: true once it has taken the run over (a mode whose
     // match is not the match scene); it then calls Autopilot::FinishWith at its end.
     std::function<bool(Autopilot& pilot)> takeOver;
@@ -159,6 +170,8 @@ public:
     bool Press(GameObject* screen, const char* buttonName) { return PressButtonOf(screen, buttonName); }
     // A plan that took the run over ends it with its own report (a JSON object).
     void FinishWith(const std::string& json, const std::string& stuckOn = "");
+    // A plan gives the run up, saying why (the run then exits 1).
+    void Fail(const std::string& why);
 
     bool finished() const { return finished_; }
     const AutopilotReport& report() const { return report_; }

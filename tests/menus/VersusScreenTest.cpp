@@ -490,7 +490,7 @@ TEST_F(VersusScreen, BackOpensTheScreenOfTheMode) {
         {GameMode::MAP, "worldMap", MenuState::VERSUS_MENU},
         {GameMode::WORLDCUP, "WorldcupMenu", MenuState::WORLDCUP_MENU},
         {GameMode::QUARTERFINAL, "WorldcupMenu", MenuState::WORLDCUP_MENU},
-        {GameMode::SUDDEN_DEATH, "suddenDeath", MenuState::VERSUS_MENU},
+        {GameMode::SUDDEN_DEATH, "suddenDeath", MenuState::SUDDEN_DEATH_MENU},
         // A mode without a screen of its own: the main menu, never the bare stadium.
         {GameMode::TOURNAMENT, "mainMenu", MenuState::MAIN_MENU},
     };

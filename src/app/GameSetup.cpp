@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ads/Advertising.h"
+#include "competitions/SuddenDeath.h"
 #include "competitions/WorldCupAutopilot.h"
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
@@ -71,6 +72,7 @@ void GameSetup::RegisterAutopilotPlans() {
     RegisterDailyAutopilotPlan();
     RegisterProgressAutopilotPlan();
     RegisterWorldCupAutopilotPlan();
+    RegisterSuddenDeathAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

@@ -484,6 +484,9 @@ bool Autopilot::HandleScreens() {
             if (ends) RecordEnd(false);
             return true;
         }
+        // A screen may offer one of two ways on (a lost match has no next): the next step
+        // for the same screen names the other.
+        if (!HasButton(screen, s.button)) continue;
         screenWait_ += Time::unscaledDeltaTime();
         if (screenWait_ < kScreenReadTime) return true;
         screenWait_ = 0.0f;
@@ -491,6 +494,13 @@ bool Autopilot::HandleScreens() {
         return true;
     }
     pressedScreen_ = nullptr;
+    return false;
+}
+
+bool Autopilot::HasButton(GameObject* screen, const std::string& name) {
+    for (UiButton* b : screen->GetComponentsInChildren<UiButton>()) {
+        if (b->gameObject()->name() == name && b->gameObject()->activeInHierarchy()) return true;
+    }
     return false;
 }
 

@@ -192,6 +192,7 @@ private:
     bool HandleScreens();
     // A house ad over everything: closed as a player closes it. True while one is up.
     bool HandleHouseAd();
+    static bool HasButton(GameObject* screen, const std::string& name);  // shown, by name
     // Before the match: answers the set-up screens; after it: waits for the main menu.
     void WalkMenus();
     void NoteScreen(const std::string& root);

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "competitions/CareerAutopilot.h"
+#include "competitions/MapScene.h"
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
@@ -59,10 +61,12 @@ void GameSetup::RegisterScenes() {
         PreviewPanel::Build("Pakistan", "Sweden");
     });
     RegisterPenaltyScene();
+    RegisterMapScene();
 }
 
 void GameSetup::RegisterAutopilotPlans() {
     RegisterPenaltyAutopilotPlan();
+    RegisterCareerAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

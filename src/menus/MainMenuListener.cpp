@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "competitions/CoreLevels.h"
 #include "economy/GameConstants.h"
 #include "economy/MatchFeeDialogListener.h"
 #include "match/ControllerScript.h"
@@ -190,6 +191,11 @@ void MainMenuListener::Update() {
 
 void MainMenuListener::Start() {
     GameConstants::TutorialOnHai = false;
+    CoreLevels::Ensure();  // the career's level manager, kept for the whole run
+    // The World Cup bought for coins stays bought.
+    if (GameConstants::isItemUnlocked(GameConstants::kWorldCupKey)) {
+        GameConstants::unlockWorldCupCheck = false;
+    }
     ShowLock();
     GameConstants::loadMySelectedTeam();
     if (GameObject::FindWithTag("UI")) {
@@ -239,6 +245,7 @@ void MainMenuListener::Replace(GameObject* next) {
 }
 
 void MainMenuListener::quickButtonClicked() {
+    CoreLevels::SetActiveForCareer(false);
     GameModeManager::mode = GameMode::QUICK_MATCH;
     DrawOpponent();
     if (PlaceholderScreen::IsStandIn(InstantiateMenuManager::ScreenPath("versusMenu"))) {
@@ -252,6 +259,7 @@ void MainMenuListener::quickButtonClicked() {
 }
 
 void MainMenuListener::PaneltiesButtonClicked() {
+    CoreLevels::SetActiveForCareer(false);
     GameModeManager::mode = GameMode::PENALTY;
     DrawOpponent();
     Log::Debug("MainMenuListener: penalties against " + ControllerScript::team2Name);
@@ -259,12 +267,14 @@ void MainMenuListener::PaneltiesButtonClicked() {
 }
 
 void MainMenuListener::openChallengeMode() {
+    CoreLevels::SetActiveForCareer(true);
     GameModeManager::mode = GameMode::WORLDMAP;
     Replace(TL_OPEN_SCREEN(challengeMode));
 }
 
 void MainMenuListener::worldCupButtonClicked() {
     if (GameConstants::totalNumberOfMatchesWon() > 2 || !GameConstants::unlockWorldCupCheck) {
+        CoreLevels::SetActiveForCareer(false);
         GameModeManager::mode = GameMode::WORLDCUP;
         Replace(TL_OPEN_SCREEN(WorldcupMenu));
     }
@@ -297,6 +307,7 @@ void MainMenuListener::DropFeeHandler() {
 }
 
 void MainMenuListener::ChampionShipButtonClicked() {
+    CoreLevels::SetActiveForCareer(false);
     if (GameConstants::isWC_Unlocked() == 1) {
         // This World Cup's fee is paid: on to its table.
         GameModeManager::mode = GameMode::WORLDCUP;
@@ -330,6 +341,7 @@ void MainMenuListener::wcUnlockMethodCalled() {
 }
 
 void MainMenuListener::LeagueButtonClicked() {
+    CoreLevels::SetActiveForCareer(false);
     // The league shares the World Cup's fee flag: a league started lets the next World Cup
     // in without its fee.
     GameConstants::leaguaeUnlock(1);

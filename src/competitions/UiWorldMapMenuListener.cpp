@@ -163,9 +163,9 @@ void UiWorldMapMenuListener::Build(GameObject& root) {
         HomeScreens::Text(rect, "Number", std::to_string(i), 28.0f, {0.5f, 0.0f}, {0.0f, 24.0f},
                           {kLevelButton.x - 8.0f, 34.0f});
         UiRect* lock = UiRect::Create("Lock", rect);
-        lock->Stretch(4.0f, 4.0f, 4.0f, 4.0f);
-        UiImage* veil = MatchScreens::Image(lock, "white");
-        veil->color = {0.02f, 0.04f, 0.08f, 0.62f};
+        lock->Stretch();
+        UiImage* veil = MatchScreens::Image(lock, "panel", 22.0f);
+        veil->color = {0.0f, 0.0f, 0.0f, 0.62f};
         veil->raycastTarget = false;
         UiRect* icon = UiRect::Create("LockIcon", lock);
         icon->Place({0.5f, 0.5f}, {0.0f, 4.0f}, {40.0f, 40.0f});

@@ -1,6 +1,7 @@
 // CareerAutopilot: the "career" autopilot plan.
 #include "competitions/CareerAutopilot.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,11 @@ nlohmann::ordered_json LevelPlayed(const CoreLevels::Attempt& a) {
     return {{"region", a.region},
             {"level", a.level},
             {"objective", level ? level->statement : std::string()},
+            {"start_clock", std::round(a.startClock)},
+            {"start_score", {a.startScore[0], a.startScore[1]}},
             {"met", a.met},
+            {"met_clock", std::round(a.metClock)},
+            {"end_clock", std::round(a.endClock)},
             {"unlocked", opened}};
 }
 

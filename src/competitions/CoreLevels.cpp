@@ -9,6 +9,7 @@
 #include "match/FootballMatchScene.h"
 #include "match/GameModeManager.h"
 #include "match/GameStatsScript.h"
+#include "match/ScorerTimeHUD.h"
 #include "menus/AlertDialogManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -25,6 +26,10 @@ using Level = LevelManager::Level;
 // start later in the match. Levels 11 and 12 (Asia and Europe have twelve) go on the same.
 Level Make(int goal, float clock, const char* statement) {
     return Level(clock, 0, goal - 1, true, goal, 0, statement, "TimeLapse", false);
+}
+
+float ClockNow() {
+    return ScorerTimeHUD::share ? ScorerTimeHUD::share->timeMatch : 0.0f;
 }
 
 std::array<Level, CoreLevels::kLevelSlots> Table() {
@@ -133,6 +138,7 @@ void CoreLevels::gameEndController() {
     // A match that reached its own end in the meantime is not ended twice.
     if (!core || !core->shouldDisplaySummary) return;
     core->shouldDisplaySummary = false;
+    lastAttempt.endClock = ClockNow();
     core->gamefinished();
 }
 
@@ -160,7 +166,12 @@ void CoreLevels::FixedUpdate() {
     if (match_.get() != core) {
         // A new career match (a restarted level too): its attempt starts from nothing.
         ClearAttempt();
-        lastAttempt = {GameConstants::selectedContinent, ControllerScript::team2, false};
+        lastAttempt = CareerAttempt{};
+        lastAttempt.region = GameConstants::selectedContinent;
+        lastAttempt.level = ControllerScript::team2;
+        lastAttempt.startClock = ClockNow();
+        lastAttempt.startScore[0] = core->score_local;
+        lastAttempt.startScore[1] = core->score_visiting;
         match_ = core;
         shouldStartCheckingUpdate = true;
         checkForChallangeComplete = true;
@@ -182,6 +193,7 @@ void CoreLevels::LevelWon(Level& level, float endDelay) {
     level.isHalf = 2;
     GameConstants::matchWin = true;
     lastAttempt.met = true;
+    lastAttempt.metClock = ClockNow();
     if (CoreGame* core = CoreGame::inGame) core->gameOver = true;
     if (endCall_) CancelInvoke(endCall_);
     endCall_ = Invoke(endDelay, [this] { gameEndController(); });

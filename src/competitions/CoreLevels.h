@@ -24,7 +24,11 @@ class GameObject;
 struct CareerAttempt {
     std::string region;
     int level = 0;
+    float startClock = 0.0f;        // the match clock at the kick-off, game s
+    int startScore[2] = {0, 0};     // user, opponents at the kick-off
     bool met = false;
+    float metClock = 0.0f;          // the clock as the objective was met
+    float endClock = 0.0f;          // the clock as the match was ended for it
 };
 
 class CoreLevels : public Component {

@@ -7,6 +7,7 @@
 
 #include "competitions/CoreLevels.h"
 #include "competitions/MapManger.h"
+#include "competitions/UiRegionTeamSelectionMenuListener.h"
 #include "content/ImageOps.h"
 #include "content/Sounds.h"
 #include "content/WorldMapArt.h"
@@ -73,12 +74,9 @@ const std::array<std::string_view, 5>& UiWorldMapMenuListener::Regions() {
 }
 
 int UiWorldMapMenuListener::LevelsIn(std::string_view region) {
-    if (region == GameConstants::kAmericaKey) return ControllerScript::AmericanTeams.size();
-    if (region == GameConstants::kAfricaKey) return ControllerScript::AfricanTeams.size();
-    if (region == GameConstants::kOceaniaKey) return ControllerScript::OceanicTeams.size();
-    if (region == GameConstants::kAsiaKey) return ControllerScript::AsianTeams.size();
-    if (region == GameConstants::kEuropeKey) return ControllerScript::EuropianTeams.size();
-    return 0;
+    // A region has a level for each of its teams (the league's teams are no region).
+    if (!IsRegion(region)) return 0;
+    return static_cast<int>(UiRegionTeamSelectionMenuListener::TeamsOf(region).size());
 }
 
 // ---- the screen -----------------------------------------------------------------------------

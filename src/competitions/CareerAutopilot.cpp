@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "competitions/CoreLevels.h"
+#include "competitions/UiWorldMapMenuListener.h"
 #include "controls/Autopilot.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
@@ -57,12 +58,19 @@ void RegisterCareerAutopilotPlan() {
         };
         // Home from the map once the run's levels are played.
         plan.leave = {{"worldMap", "Back"}, {"challengeMode", "Back"}};
-        // On the map a player taps the furthest open level of the region (PLAY does the
-        // same, should the tap not take); on the versus screen they take the longest match,
-        // the most time to catch up in.
+        // On the map a player goes to the furthest region open, then taps its furthest
+        // open level (PLAY takes that level too, should the tap not take); on the versus
+        // screen they take the longest match, the most time to catch up in.
         plan.choose = [](std::string_view root, Autopilot& pilot) -> std::string {
             const bool leaving = pilot.report().matchesPlayed >= pilot.matchesWanted();
             if ((root == "challengeMode" || root == "worldMap") && !leaving) {
+                std::string furthest;
+                for (std::string_view region : UiWorldMapMenuListener::Regions()) {
+                    if (GameConstants::isItemUnlocked(region)) furthest = region;
+                }
+                if (!furthest.empty() && furthest != GameConstants::selectedContinent) {
+                    return furthest;
+                }
                 const int level = GameConstants::lastCountryUnlocked;
                 return level > 0 ? std::to_string(level) : std::string();
             }

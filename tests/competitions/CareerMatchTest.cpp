@@ -16,6 +16,7 @@
 #include "content/PitchGeometry.h"
 #include "match/ScorerTimeHUD.h"
 #include "platform/DataDir.h"
+#include "platform/SettingsStore.h"
 #include "support/RunProcess.h"
 
 namespace tl::test {
@@ -227,6 +228,27 @@ TEST(CareerAutoplay, PlaysTheFirstLevelsOfAmericaAndCarriesOnInTheSameFolder) {
     EXPECT_EQ(again["career"]["region"], "America");
     EXPECT_EQ(again["career"]["level"], expected);
     EXPECT_EQ(again["screens"].back(), "mainMenu");
+}
+
+TEST(CareerAutoplay, AfterTheLastLevelOfARegionTheNextRegionIsPlayed) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "data");
+    {
+        // America won to its end: Africa and its first level are open.
+        SettingsStore store(dir / "data" / "settings.db");
+        store.SetInt(GameConstants::kMatchesPlayedKey, 9);
+        for (int i = 1; i <= 9; ++i) store.SetInt(GameConstants::regionLevelKey("America", i), 1);
+        store.SetInt("America", 1);
+        store.SetInt("Africa", 1);
+        store.SetInt("Africa_1", 1);
+        store.Flush();
+    }
+    const nlohmann::json r = RunCareer(dir / "data", dir / "report.json", 1, 1);
+    ASSERT_TRUE(r.is_object());
+    EXPECT_EQ(r["career"]["region"], "Africa");
+    EXPECT_EQ(r["career"]["level"], 1);
+    EXPECT_EQ(r["career"]["start_score"], nlohmann::json::array({0, 0}));
+    EXPECT_EQ(r["team2"], "Austrailia");  // level 1 of every region: number 1 of the top list
 }
 
 }  // namespace

@@ -126,8 +126,9 @@ void UiWorldMapMenuListener::Build(GameObject& root) {
         auto* button = badge->gameObject()->AddComponent<UiButton>();
         GameObject* go = badge->gameObject();
         button->onClick.AddListener([self, go] { self->SelectContinent(go); });
-        HomeScreens::Text(badge, "Caption", Upper(key), 22.0f, {0.5f, 0.5f}, {10.0f, 1.0f},
-                          {kBadge.x - 36.0f, kBadge.y - 6.0f});
+        self->regionCaptions_.push_back(HomeScreens::Text(badge, "Caption", Upper(key), 22.0f,
+                                                          {0.5f, 0.5f}, {10.0f, 1.0f},
+                                                          {kBadge.x - 36.0f, kBadge.y - 6.0f}));
         UiRect* lock = UiRect::Create("Lock", badge);
         lock->Place({0.0f, 0.5f}, {8.0f, 1.0f}, {26.0f, 26.0f});
         MatchScreens::Image(lock, "icon_lock")->raycastTarget = false;
@@ -256,6 +257,10 @@ void UiWorldMapMenuListener::ShowRegion(const std::string& region) {
     if (playLabel) playLabel->SetText("PLAY LEVEL " + std::to_string(std::max(last, 1)));
     for (size_t r = 0; r < continentLocks.size() && r < kRegionOrder.size(); ++r) {
         continentLocks[r]->SetActive(!GameConstants::isItemUnlocked(kRegionOrder[r]));
+    }
+    // The region shown: its badge's name in gold.
+    for (size_t r = 0; r < regionCaptions_.size() && r < kRegionOrder.size(); ++r) {
+        regionCaptions_[r]->color = kRegionOrder[r] == region ? HomeScreens::kGold : glm::vec4(1.0f);
     }
 }
 

@@ -69,6 +69,7 @@ private:
     void Click();
 
     AudioSource* sound_ = nullptr;
+    std::vector<UiText*> regionCaptions_;  // the badges' names, in region order
     uint64_t videoHandler_ = 0;
 };
 

@@ -179,7 +179,9 @@ TEST_F(CareerScreens, TheMapGlidesToItsRegionAndStops) {
         glide->Scroll = true;
         t.Frames(1);
         ASSERT_GT(std::fabs(view->normalizedPosition().y - glide->target()), MapManger::kArrived);
-        for (int frame = 0; frame < 600 && glide->Scroll; ++frame) t.Frames(1);
+        int frames = 0;
+        for (; frames < 600 && glide->Scroll; ++frames) t.Frames(1);
+        EXPECT_GT(frames, 5);  // a glide, not a jump
         EXPECT_FALSE(glide->Scroll);
         const float stopped = view->normalizedPosition().y;
         EXPECT_NEAR(stopped, glide->target(), MapManger::kArrived);

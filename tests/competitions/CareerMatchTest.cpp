@@ -153,6 +153,25 @@ TEST_F(CareerMatch, GoalsCountOnlyInACareerMatchAndEachAttemptStartsAfresh) {
     EXPECT_FALSE(CoreLevels::instance->checkForChallangeComplete);
 }
 
+TEST_F(CareerMatch, ARestartedLevelIsPlayedAgainFromItsStart) {
+    LoadLevel(2);
+    StartPlay();
+    ScoreForUser();
+    ASSERT_EQ(CoreLevels::instance->goals, 1);
+    const CoreGame* first = core;
+    CoreLevels::instance->restartMatch();
+    t.Frames(3);
+    core = CoreGame::inGame;
+    ASSERT_NE(core, nullptr);
+    EXPECT_NE(core, first);
+    EXPECT_EQ(GameModeManager::mode, GameMode::WORLDMAP);  // still the career's level
+    EXPECT_EQ(CoreLevels::instance->goals, 0);
+    EXPECT_EQ(core->score_local, 0);
+    EXPECT_EQ(core->score_visiting, 1);
+    EXPECT_FLOAT_EQ(ScorerTimeHUD::share->timeMatch, 10.0f);
+    EXPECT_TRUE(CoreLevels::instance->checkForChallangeComplete);
+}
+
 TEST_F(CareerMatch, TheObjectiveIsCheckedOnlyInTheMatchScene) {
     LoadLevel(3);
     t.Frames(2);

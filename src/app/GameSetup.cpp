@@ -3,11 +3,13 @@
 
 #include <memory>
 
+#include "ads/Advertising.h"
 #include "competitions/CareerAutopilot.h"
 #include "competitions/MapScene.h"
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
+#include "economy/EconomyAutopilotPlans.h"
 #include "match/FootballMatchScene.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MainMenuScene.h"
@@ -67,6 +69,8 @@ void GameSetup::RegisterScenes() {
 void GameSetup::RegisterAutopilotPlans() {
     RegisterPenaltyAutopilotPlan();
     RegisterCareerAutopilotPlan();
+    RegisterDailyAutopilotPlan();
+    RegisterProgressAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {
@@ -113,6 +117,8 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
     // The screen catalogue outlives every scene, so it is made before the first one, with
     // every screen registered above, whichever scene the run starts in.
     InstantiateMenuManager::Ensure();
+    // The advertising hooks on the house provider, also for --scene and --autoplay runs.
+    Advertising::Ensure();
 }
 
 void GameSetup::StopServices(Runtime& runtime) {

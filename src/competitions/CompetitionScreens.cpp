@@ -4,6 +4,7 @@
 #include "competitions/KnockoutTournament.h"
 #include "competitions/PLayerListController.h"
 #include "competitions/SelectEnemyPlayerScript.h"
+#include "competitions/SuddenDeath.h"
 #include "competitions/TeamFigures.h"
 #include "competitions/UiRegionTeamSelectionMenuListener.h"
 #include "competitions/UiWorldMapMenuListener.h"
@@ -36,6 +37,7 @@ void RegisterCompetitionScreens() {
     }
     TeamFigures::RegisterOpponentPrefabs();
     RegisterTournamentScreens();
+    RegisterSuddenDeathScreens();
 }
 
 }  // namespace tl

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "ads/Advertising.h"
+#include "competitions/CareerAutopilot.h"
+#include "competitions/MapScene.h"
 #include "competitions/SuddenDeath.h"
 #include "competitions/WorldCupAutopilot.h"
 #include "content/ContentLibrary.h"
@@ -65,10 +67,12 @@ void GameSetup::RegisterScenes() {
     });
     RegisterPenaltyScene();
     RegisterVictoryScene();
+    RegisterMapScene();
 }
 
 void GameSetup::RegisterAutopilotPlans() {
     RegisterPenaltyAutopilotPlan();
+    RegisterCareerAutopilotPlan();
     RegisterDailyAutopilotPlan();
     RegisterProgressAutopilotPlan();
     RegisterWorldCupAutopilotPlan();

@@ -382,6 +382,7 @@ void Autopilot::LateUpdate() {
         // once the match is gone, and a run through the menus ends on the main menu.
         if (!core) {
             ++report_.matchesPlayed;
+            if (plan_.matchEnded) plan_.matchEnded(*this);
             if (start_ == Start::MENUS) {
                 // On to the next match, or home.
                 const bool more = !plan_.moreMatches || plan_.moreMatches();

@@ -137,6 +137,8 @@ struct AutopilotPlan {
     // Called every frame before a match: true once it has taken the run over (a mode whose
     // match is not the match scene); it then calls Autopilot::FinishWith at its end.
     std::function<bool(Autopilot& pilot)> takeOver;
+    // Called as each match of the run is over (its end screen left and the match gone).
+    std::function<void(Autopilot& pilot)> matchEnded;
     // Extra report fields, added at the end of the run.
     std::function<void(nlohmann::ordered_json& report)> report;
 };

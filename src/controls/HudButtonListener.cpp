@@ -110,6 +110,8 @@ void HudButtonListener::OnDisable() {
 void HudButtonListener::Update() {
     WatchPowerKickOffer();
     if (!sphere) sphere = Ball::share;
+    // Under the intro cut scene the controls are away and the keys are the Play button's.
+    if (coreGame && !coreGame->isCutSceneEnd) return;
     ReadDesktopButtons(CloseTutorialDialogByKeys());
     sprintArmedFor_ = std::max(0.0f, sprintArmedFor_ - Time::deltaTime());
     if (!isSprintButtonPressed && (sprintHeld_ || sprintArmedFor_ > 0.0f)) TryStartSprint();

@@ -1,6 +1,7 @@
 // IntroFlight: the intro cut scene's camera shots.
 #include "tutorial/IntroFlight.h"
 
+#include "camera/InGameCameraScript.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "tutorial/CutSceneCamera.h"
@@ -17,10 +18,13 @@ constexpr float kYawExtra[IntroFlight::kShots] = {180.0f, 90.0f, 0.0f};
 }  // namespace
 
 void IntroFlight::OnEnable() {
+    // The match camera would pull the camera back to its own view every frame.
+    if (auto* match = GetComponent<InGameCameraScript>()) match->setEnabled(false);
     StartShot(0);
 }
 
 void IntroFlight::OnDisable() {
+    if (auto* match = GetComponent<InGameCameraScript>()) match->setEnabled(true);
     if (auto* c = GetComponent<CutSceneCamera1>()) c->setEnabled(false);
     if (auto* c = GetComponent<CutSceneCamera2>()) c->setEnabled(false);
     if (auto* c = GetComponent<CutSceneCamera0>()) c->setEnabled(false);

@@ -1,6 +1,7 @@
 // IntroFlight: the main camera's flight over the pitch before kick-off. It runs the intro
 // cut scene's cameras in turn, a few seconds each, round and round until Play switches it
-// off; then the match camera takes over from wherever the flight left the camera.
+// off; then the match camera (held off meanwhile) takes over from wherever the flight
+// left the camera.
 #pragma once
 
 #include "platform/Component.h"

@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include "content/UiSprites.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/SettingsStore.h"
+#include "platform/UiImage.h"
+#include "platform/UiRect.h"
 #include "platform/UiText.h"
 
 namespace tl {
@@ -64,7 +67,12 @@ void uTutorialManager::Update() {
 void uTutorialManager::ChangeState() {
     Show(panel, true);
     for (GameObject* w : {tap, joystick, swipeUp, swipeRight, swipeLeft}) Show(w, false);
-    Invoke(delayTime, [this] { StateChecker(); });
+    // A state shown before the last one's delay ran replaces it: one step, counted once.
+    if (pendingState_) CancelInvoke(pendingState_);
+    pendingState_ = Invoke(delayTime, [this] {
+        pendingState_ = 0;
+        StateChecker();
+    });
 }
 
 void uTutorialManager::StateChecker() {
@@ -105,6 +113,57 @@ void uTutorialManager::disablePanel() {
 
 void uTutorialManager::disableMe() {
     Show(gameObject(), false);
+}
+
+uTutorialManager* uTutorialManager::Build(UiRect* parent) {
+    UiRect* root = UiRect::Create("SwipeTutorial", parent);
+    root->Stretch();
+    UiRect* box = UiRect::Create("Panel", root);
+    box->Place(glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, 46.0f), glm::vec2(520.0f, 64.0f));
+    box->pivot = glm::vec2(0.5f);
+    auto* back = box->gameObject()->AddComponent<UiImage>();
+    back->SetSprite(UiSprites::Sprite("panel"));
+    back->type = UiImageType::SLICED;
+    back->border = glm::vec4(static_cast<float>(UiSprites::kPanelBorder));
+    back->color = glm::vec4(0.04f, 0.08f, 0.2f, 0.92f);
+    back->raycastTarget = false;
+    auto label = [box](const char* name, glm::vec2 pos, glm::vec2 size, float fontSize) {
+        UiRect* r = UiRect::Create(name, box);
+        r->Place(glm::vec2(0.0f, 0.5f), pos, size);
+        r->pivot = glm::vec2(0.0f, 0.5f);
+        auto* t = r->gameObject()->AddComponent<UiText>();
+        t->fontSize = fontSize;
+        t->fontStyle = FontStyle::BOLD;
+        t->alignment = UiTextAnchor::MIDDLE_LEFT;
+        return t;
+    };
+    UiText* message = label("Message", {74.0f, 0.0f}, {340.0f, 50.0f}, 24.0f);
+    UiText* steps = label("Steps", {430.0f, 0.0f}, {80.0f, 50.0f}, 22.0f);
+    steps->color = glm::vec4(1.0f, 0.85f, 0.25f, 1.0f);
+    // One picture per gesture, at the panel's left: a finger's tap, the stick, an arrow the
+    // way of the swipe.
+    auto gesture = [box](const char* name, const char* sprite, float turn) {
+        UiRect* r = UiRect::Create(name, box);
+        r->Place(glm::vec2(0.0f, 0.5f), glm::vec2(38.0f, 0.0f), glm::vec2(48.0f));
+        r->pivot = glm::vec2(0.5f);
+        r->transform().setLocalEulerAngles(Vec3(0.0f, 0.0f, turn));
+        auto* img = r->gameObject()->AddComponent<UiImage>();
+        img->SetSprite(UiSprites::Sprite(sprite));
+        img->color = glm::vec4(1.0f, 0.85f, 0.25f, 1.0f);
+        img->raycastTarget = false;
+        r->gameObject()->SetActive(false);
+        return r->gameObject();
+    };
+    auto* m = root->gameObject()->AddComponent<uTutorialManager>();
+    m->panel = box->gameObject();
+    m->message = message;
+    m->tutorialSteps = steps;
+    m->tap = gesture("Tap", "icon_check", 0.0f);
+    m->joystick = gesture("Joystick", "joystick_knob", 0.0f);
+    m->swipeUp = gesture("SwipeUp", "icon_up", 0.0f);
+    m->swipeRight = gesture("SwipeRight", "icon_up", -90.0f);
+    m->swipeLeft = gesture("SwipeLeft", "icon_up", 90.0f);
+    return m;
 }
 
 }  // namespace tl

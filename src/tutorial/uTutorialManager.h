@@ -4,6 +4,7 @@
 // it forget that each time its scene starts. Releasing T steps through its states.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/Component.h"
@@ -11,6 +12,7 @@
 namespace tl {
 
 class GameObject;
+class UiRect;
 class UiText;
 
 // The steps, in order; the numbers are stored and compared.
@@ -57,6 +59,13 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+    // The overlay under `parent` (its root "SwipeTutorial"): the panel with the message, the
+    // counter and the gesture pictures.
+    static uTutorialManager* Build(UiRect* parent);
+
+private:
+    uint64_t pendingState_ = 0;  // the StateChecker waiting for its delay
 };
 
 }  // namespace tl

@@ -75,7 +75,7 @@ CutSceneButton* IntroCutScene::Build(CoreGame& core) {
         bar->SetAnchors(glm::vec2(0.0f, y), glm::vec2(1.0f, y));
         bar->pivot = glm::vec2(0.5f, y);
         bar->sizeDelta = glm::vec2(0.0f, kLetterbox);
-        Fill(bar, "white", glm::vec4(0.0f, 0.0f, 0.0f, 0.92f));
+        Fill(bar, "white", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
     }
     UiText* fixture =
         Text(scene, "Fixture", glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -kLetterbox * 0.5f),
@@ -108,11 +108,12 @@ CutSceneButton* IntroCutScene::Build(CoreGame& core) {
     keys->outlineWidth = 0.0f;
     // The first match is a training session: its badge sits over the button.
     UiRect* badge = UiRect::Create("TrainingSprite", play);
-    badge->Place(glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, 34.0f), glm::vec2(300.0f, 48.0f));
+    badge->Place(glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, 34.0f), glm::vec2(320.0f, 46.0f));
     badge->pivot = glm::vec2(0.5f);
     Fill(badge, "button_orange", glm::vec4(1.0f), static_cast<float>(UiSprites::kButtonBorder));
-    Text(badge, "Caption", glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(280.0f, 44.0f), 24.0f,
-         "FIRST MATCH TRAINING");
+    Text(badge, "Caption", glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(300.0f, 44.0f), 22.0f,
+         "FIRST MATCH TRAINING")
+        ->wrap = false;
     badge->gameObject()->SetActive(false);
 
     auto* button = play->gameObject()->AddComponent<CutSceneButton>();

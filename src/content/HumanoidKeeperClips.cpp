@@ -107,10 +107,14 @@ HumanoidKeyedClip DiveLeft(const char* name, bool high) {
     up.hips.x = -reach;
     up.hips.z = 0.1f;
 
-    HumanoidKeyedClip c = MakeClip(name, 1.5f, false);
-    c.Key(0.0f, ready).Key(0.1f, load).Key(0.26f, fly).Key(high ? 0.38f : 0.36f, stretch);
-    c.Key(high ? 0.52f : 0.46f, ground).Key(0.62f, ground).Key(0.8f, kneel).Key(1.0f, up);
-    c.Event(high ? 0.52f : 0.46f, "_eventHitGround");
+    // The flight is quick and the keeper then stays down across the ball's path until the
+    // clip is three quarters through, when he gets up (the match keeper's capsule stands
+    // up then too): a shot that arrives a little after he landed still meets him.
+    const float landed = high ? 0.37f : 0.33f;
+    HumanoidKeyedClip c = MakeClip(name, kKeeperDiveSeconds, false);
+    c.Key(0.0f, ready).Key(0.075f, load).Key(0.19f, fly).Key(high ? 0.275f : 0.26f, stretch);
+    c.Key(landed, ground).Key(0.72f, ground).Key(0.86f, kneel).Key(1.0f, up);
+    c.Event(landed, "_eventHitGround");
     c.rootMotionFromHips = true;
     return c;
 }

@@ -636,9 +636,12 @@ bool GoalKeeper::ParryBehind() {
         return false;
     }
     // Round the post: nearly along the line, so it passes the post in front of it and
-    // runs out over the goal line wide of the goal, for a corner.
+    // runs out over the goal line wide of the goal, for a corner. It goes out on the side
+    // of him the ball met, as a push to the wing does: a ball that meets the legs of a
+    // keeper who dived past it is turned back across the goal, never on through his own
+    // body (which sent it back off him into the net).
     const float cx = centreX();
-    const float s = b.x >= cx ? 1.0f : -1.0f;
+    const float s = local.x * transform().right().x >= 0.0f ? 1.0f : -1.0f;
     const Vec3 crossing(cx + s * kParryCrossingX, b.y, line + out * 0.5f);
     Vec3 dir = crossing - b;
     dir.y = 0.0f;

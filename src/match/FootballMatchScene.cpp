@@ -89,9 +89,13 @@ using GameMode = GameModeManager::GameMode;
 // The keepers' gloves (bone, collider radius in m): a hand spans about 0.2 m and a glove
 // pads it, so the reach runs to a ball whose centre passes within about 0.3 m of the
 // fingers. (Forearm pads as well made no difference to the saves over seeded matches.)
+// The boots count too: a side dive carries the keeper well past a ball just outside his
+// body, which then meets his trailing feet rather than slipping in under them.
 constexpr std::pair<const char*, float> kKeeperReach[] = {
     {"mixamorig:LeftHand", 0.17f},
     {"mixamorig:RightHand", 0.17f},
+    {"mixamorig:LeftFoot", 0.14f},
+    {"mixamorig:RightFoot", 0.14f},
 };
 
 constexpr int kGloveLayer = 1;  // physics layers: the gloves meet only the ball

@@ -16,6 +16,7 @@
 #include "content/FootballerAnimator.h"
 #include "content/GoalFrame.h"
 #include "content/GoalkeeperAnimator.h"
+#include "content/HumanoidKeeperClips.h"
 #include "content/HumanoidModel.h"
 #include "content/Kits.h"
 #include "content/MeshBuilder.h"
@@ -73,7 +74,9 @@ constexpr int kGloveLayer = 1;  // as in the match: the gloves meet only the bal
 constexpr int kBallLayer = 2;
 constexpr int kHudSortingOrder = 10;
 constexpr float kPi = 3.14159265f;
-constexpr float kKeeperDivePace = 0.75f;  // playback rate of the dive clips ("SpeedM")
+// Playback rate of the dive clips ("SpeedM"): the penalty keeper is at full stretch 0.72 s
+// after he goes.
+constexpr float kKeeperDivePace = 0.26f * kKeeperDiveSeconds / 0.72f;
 
 // The keepers' gloves, as the match keeper wears them.
 constexpr std::pair<const char*, float> kKeeperReach[] = {

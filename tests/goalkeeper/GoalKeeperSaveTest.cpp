@@ -9,12 +9,13 @@ namespace {
 
 using G = PitchGeometry;
 
-// Fired at the keeper from 16 m, in play, until the ball is held, out or in.
+// Fired at the keeper from 16 m, in play, until the ball is held, out or in (or `limit`
+// seconds have passed).
 class KeeperSave : public KeeperMatch {
 protected:
     enum class End { HELD_OR_IN_PLAY, GOAL, CORNER };
 
-    End ShootAt(GoalKeeper* k, const Vec3& aim, float speed) {
+    End ShootAt(GoalKeeper* k, const Vec3& aim, float speed, float limit = 1.5f) {
         core->state = InGameState::PLAYING;
         core->timeToChangeState = 0.0f;
         const int before = core->score_local + core->score_visiting;
@@ -23,8 +24,8 @@ protected:
         RunUntil([&] {
             if (core->score_local + core->score_visiting != before) end = End::GOAL;
             if (core->state == InGameState::CORNER) end = End::CORNER;
-            return end != End::HELD_OR_IN_PLAY;
-        }, 1.5f);
+            return end != End::HELD_OR_IN_PLAY || k->GetState() == KS::GET_BALL;
+        }, limit);
         return end;
     }
 };
@@ -43,18 +44,33 @@ TEST_F(KeeperSave, AShotAtTheKeeperMeetsHisGloves) {
 }
 
 TEST_F(KeeperSave, SomeParriesGoRoundThePostForACornerAndNoneIntoTheGoal) {
+    // Shots a metre or two wide of a keeper a metre and a half off his line, low and at
+    // hip height (points on his line, his frame), to both sides, each from a kick-off
+    // stance: he dives and gets to every one, none goes in, and some of the parries are
+    // turned out over the goal line for a corner.
+    struct Wide {
+        float x, y;
+    };
+    const Wide shots[] = {{0.8f, 0.8f}, {0.9f, 0.8f}, {0.9f, 1.3f}, {1.0f, 0.8f}, {1.0f, 1.3f},
+                          {1.5f, 0.8f}, {1.5f, 1.3f}, {2.0f, 0.8f}, {2.0f, 1.3f}};
     Load();
     int corners = 0;
-    for (int i = 0; i < 12; ++i) {
-        Park();
-        // A metre and a half off his line, stretching for a ball wide of him.
-        const Vec3 out = own->transform().forward() * 1.5f;
-        own->transform().setPosition(own->initial_Position + out);
-        const End end = ShootAt(own, Vec3(i % 2 ? 0.8f : -0.8f, 1.3f, 0.0f), 20.0f);
-        EXPECT_NE(end, End::GOAL);
-        if (end == End::CORNER) ++corners;
+    for (int round = 0; round < 2; ++round) {
+        for (const Wide& w : shots) {
+            for (float side : {-1.0f, 1.0f}) {
+                SCOPED_TRACE(testing::Message() << side * w.x << ", " << w.y << " round " << round);
+                Park();
+                own->transform().setPosition(own->initial_Position +
+                                             own->transform().forward() * 1.5f);
+                // Long enough for a parry to run out over the goal line.
+                const End end = ShootAt(own, Vec3(side * w.x, w.y, 0.0f), 20.0f, 4.0f);
+                EXPECT_EQ(core->lastTouched, own->gameObject()) << "he never reached it";
+                EXPECT_NE(end, End::GOAL);
+                if (end == End::CORNER) ++corners;
+            }
+        }
     }
-    EXPECT_GE(corners, 1);
+    EXPECT_GE(corners, 2);
 }
 
 TEST_F(KeeperSave, AKeeperHoldingTheBallNeverTakesItOverHisLine) {

@@ -59,7 +59,7 @@ HumanoidKeyedClip CatchHold() {
 // A dive to the keeper's left. `high` raises the flight and reaches above the head.
 HumanoidKeyedClip DiveLeft(const char* name, bool high) {
     const HumanoidPose ready = KeeperReadyPose();
-    const float reach = 1.6f;
+    const float reach = kKeeperDiveReach;
 
     HumanoidPose load = ready;  // step towards the ball and sink onto the left leg
     Leg(load, false, -30.0f, 70.0f, -25.0f, 22.0f);

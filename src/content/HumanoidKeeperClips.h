@@ -15,6 +15,12 @@ namespace tl {
 // his feet, beside the ball, at 0.84 s: just when a 20 m/s shot from 16 m arrives).
 inline constexpr float kKeeperDiveSeconds = 2.0f;
 
+// How far a side dive carries the keeper's hips. Lying along the dive with his boots towards
+// his spot and his gloves beyond his head, he then covers from about 0.45 m to 2 m beside
+// it: a ball just outside the 0.4 m line of the central save meets his legs rather than
+// passing under them (it did at 1.6 m), and one 2 m wide still meets his gloves.
+inline constexpr float kKeeperDiveReach = 1.45f;
+
 std::vector<HumanoidKeyedClip> KeeperClips();
 
 }  // namespace tl

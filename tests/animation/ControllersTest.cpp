@@ -9,6 +9,7 @@
 
 #include "content/FootballerAnimator.h"
 #include "content/GoalkeeperAnimator.h"
+#include "content/HumanoidKeeperClips.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
@@ -237,7 +238,7 @@ TEST_F(ControllersTest, KeeperDivesTravelWithRootMotionAndLand) {
         EXPECT_EQ(events_->Count("_eventHitGround"), 1);
         // Facing -z, the keeper's left is world +x.
         const float dx = tr.position().x;
-        EXPECT_NEAR(std::fabs(dx), 1.6f, 0.15f);
+        EXPECT_NEAR(std::fabs(dx), kKeeperDiveReach, 0.15f);
         EXPECT_EQ(dx > 0.0f, left);
         EXPECT_NEAR(tr.position().z, 49.5f - 0.1f, 0.05f);
         GameObject::Destroy(a->gameObject());

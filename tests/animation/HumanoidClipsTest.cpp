@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "content/HumanoidClips.h"
+#include "content/HumanoidKeeperClips.h"
 #include "content/HumanoidSkeleton.h"
 
 namespace tl {
@@ -195,10 +196,10 @@ TEST(HumanoidClips, DivesLeaveTheGroundSidewaysAndCarryRootMotion) {
         EXPECT_GT(airborne, 0.2f);  // both feet well off the ground in flight
         EXPECT_GT(head, 1.2f);      // head first towards the ball's side
         const Vec3 end = s.PoseAt(1.0f).hips;
-        EXPECT_NEAR(end.x * side, 1.6f, 0.05f);
+        EXPECT_NEAR(end.x * side, kKeeperDiveReach, 0.05f);
         auto clip = HumanoidClips::Get(n);
         ASSERT_TRUE(clip->hasRootMotion());
-        EXPECT_NEAR(clip->SampleRootMotion(1.0f).x * side, 1.6f, 0.05f);
+        EXPECT_NEAR(clip->SampleRootMotion(1.0f).x * side, kKeeperDiveReach, 0.05f);
         EXPECT_NEAR(clip->SampleRootMotion(0.0f).x, 0.0f, 1e-5f);
         EXPECT_GT(EventTime(s, "_eventHitGround"), 0.3f);
     }

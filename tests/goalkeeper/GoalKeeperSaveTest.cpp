@@ -44,26 +44,22 @@ TEST_F(KeeperSave, AShotAtTheKeeperMeetsHisGloves) {
 }
 
 TEST_F(KeeperSave, SomeParriesGoRoundThePostForACornerAndNoneIntoTheGoal) {
-    // Shots a metre or two wide of a keeper a metre and a half off his line, low and at
-    // hip height (points on his line, his frame), to both sides, each from a kick-off
-    // stance: he dives and gets to every one, none goes in, and some of the parries are
-    // turned out over the goal line for a corner.
-    struct Wide {
-        float x, y;
-    };
-    const Wide shots[] = {{0.8f, 0.8f}, {0.9f, 0.8f}, {0.9f, 1.3f}, {1.0f, 0.8f}, {1.0f, 1.3f},
-                          {1.5f, 0.8f}, {1.5f, 1.3f}, {2.0f, 0.8f}, {2.0f, 1.3f}};
+    // Shots from half a metre to two metres wide of a keeper a metre and a half off his
+    // line, low and at hip height (points on his line, his frame), to both sides, each from
+    // a kick-off stance: he dives and gets to every one, none goes in, and parries off his
+    // legs and boots are turned out over the goal line for corners now and then.
+    const float wide[] = {0.5f, 0.6f, 0.7f, 0.8f, 1.0f, 1.5f, 2.0f};
     Load();
     int corners = 0;
-    for (int round = 0; round < 2; ++round) {
-        for (const Wide& w : shots) {
+    for (float x : wide) {
+        for (float y : {0.8f, 1.3f}) {
             for (float side : {-1.0f, 1.0f}) {
-                SCOPED_TRACE(testing::Message() << side * w.x << ", " << w.y << " round " << round);
+                SCOPED_TRACE(testing::Message() << side * x << ", " << y);
                 Park();
                 own->transform().setPosition(own->initial_Position +
                                              own->transform().forward() * 1.5f);
                 // Long enough for a parry to run out over the goal line.
-                const End end = ShootAt(own, Vec3(side * w.x, w.y, 0.0f), 20.0f, 4.0f);
+                const End end = ShootAt(own, Vec3(side * x, y, 0.0f), 20.0f, 4.0f);
                 EXPECT_EQ(core->lastTouched, own->gameObject()) << "he never reached it";
                 EXPECT_NE(end, End::GOAL);
                 if (end == End::CORNER) ++corners;

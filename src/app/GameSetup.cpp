@@ -3,7 +3,9 @@
 
 #include <memory>
 
+#include "competitions/LeagueAutopilot.h"
 #include "content/ContentLibrary.h"
+#include "economy/GymAutopilot.h"
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
 #include "match/FootballMatchScene.h"
@@ -63,6 +65,8 @@ void GameSetup::RegisterScenes() {
 
 void GameSetup::RegisterAutopilotPlans() {
     RegisterPenaltyAutopilotPlan();
+    RegisterLeagueAutopilotPlan();
+    RegisterGymAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

@@ -4,6 +4,9 @@
 #include "competitions/PLayerListController.h"
 #include "competitions/SelectEnemyPlayerScript.h"
 #include "competitions/TeamFigures.h"
+#include "competitions/UILeaguaeLevelsMenuManager.h"
+#include "competitions/UILeaguaeMatchEndMenuManager.h"
+#include "competitions/leaguageFinalDialogueListener.h"
 #include "menus/MatchScreens.h"
 #include "platform/ObjectTemplate.h"
 #include "platform/Resources.h"
@@ -24,6 +27,11 @@ void RegisterCompetitionScreens() {
             path, ObjectTemplate::Make("versusMenu", SelectEnemyPlayerScript::Build));
     }
     TeamFigures::RegisterOpponentPrefabs();
+    MatchScreens::RegisterField("UILeaguaeLevelsMenu", UILeaguaeLevelsMenuManager::Build);
+    MatchScreens::RegisterField("UILeagueSummary", UILeaguaeMatchEndMenuManager::Build);
+    Resources::Register<ObjectTemplate>(
+        leaguageFinalDialogueListener::kPath,
+        ObjectTemplate::Make("leaguaeFinalDialog", leaguageFinalDialogueListener::Build));
 }
 
 }  // namespace tl

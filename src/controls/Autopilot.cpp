@@ -338,6 +338,8 @@ void Autopilot::LateUpdate() {
     // Unscaled, so a screen that froze the game for good counts too.
     if (Time::realtimeSinceStartup() - realStart_ > kGiveUpSeconds) {
         Log::Warning("autopilot: no end screen after 30 minutes of game time; giving up");
+        // A run that gives up has not done what it was asked: the exit status says so.
+        report_.stuckOn = report_.screens.empty() ? std::string("match") : report_.screens.back();
         Finish();
         return;
     }
@@ -352,6 +354,9 @@ void Autopilot::LateUpdate() {
         MatchStarted();
         phase_ = Phase::Playing;
     }
+    // A mode's end screen may leave the match scene by itself (the league's last match
+    // goes straight to its title): the match is over all the same.
+    if (phase_ == Phase::Playing && !core && endSeen_) phase_ = Phase::Leaving;
     if (phase_ == Phase::Leaving) {
         // The end screen's continue loads the menu; the match part of the report is final
         // once the match is gone, and a run through the menus ends on the main menu.
@@ -371,6 +376,7 @@ void Autopilot::LateUpdate() {
     if (!core) {
         // The match went away without its end screen (a scene load from elsewhere).
         Log::Warning("autopilot: the match scene closed before its end screen");
+        report_.stuckOn = "match";
         Finish();
         return;
     }
@@ -424,6 +430,14 @@ void Autopilot::Observe(CoreGame& core) {
 // ---- screens --------------------------------------------------------------------------------
 
 bool Autopilot::HandleScreens() {
+    // A mode's end screen counts from the frame it opens, even under a prompt opened with it
+    // and even when it goes on by itself at once.
+    for (const AutopilotPlan::Step& s : plan_.inMatch) {
+        if (!s.endsMatch || endSeen_ || !GameObject::Find(s.root)) continue;
+        NoteScreen(s.root);
+        RecordEnd(false);
+        endSeen_ = true;
+    }
     for (const ScreenButton& s : kScreens) {
         GameObject* screen = GameObject::Find(s.root);
         if (!screen) continue;
@@ -447,19 +461,27 @@ bool Autopilot::HandleScreens() {
         }
         return true;
     }
+    // The plan's screens: the one found last is on top (later screens open over earlier).
+    const AutopilotPlan::Step* top = nullptr;
+    GameObject* screen = nullptr;
     for (const AutopilotPlan::Step& s : plan_.inMatch) {
-        GameObject* screen = GameObject::Find(s.root);
-        if (!screen) continue;
+        if (GameObject* go = GameObject::Find(s.root)) {
+            top = &s;
+            screen = go;
+        }
+    }
+    if (top) {
+        const AutopilotPlan::Step& s = *top;
         if (screen != pressedScreen_) {
             pressedScreen_ = screen;
             screenWait_ = 0.0f;
-            NoteScreen(s.root);
+            if (!s.endsMatch) NoteScreen(s.root);  // an end screen was noted as it opened
             return true;
         }
         screenWait_ += Time::unscaledDeltaTime();
         if (screenWait_ < kScreenReadTime) return true;
         screenWait_ = 0.0f;
-        PressButtonOf(screen, s.button.c_str());
+        if (PressButtonOf(screen, s.button.c_str()) && s.endsMatch) phase_ = Phase::Leaving;
         return true;
     }
     pressedScreen_ = nullptr;
@@ -500,6 +522,9 @@ void Autopilot::NoteScreen(const std::string& root) {
 }
 
 void Autopilot::MatchStarted() {
+    endSeen_ = false;
+    // The time limit is each match's (with the menus after it), not the whole run's.
+    realStart_ = Time::realtimeSinceStartup();
     // What the set-up screens left for the match.
     report_.team1 = ControllerScript::team1Name;
     report_.team2 = ControllerScript::team2Name;

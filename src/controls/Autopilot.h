@@ -104,6 +104,9 @@ struct AutopilotPlan {
     struct Step {
         std::string root;    // the screen's root object
         std::string button;  // the button a player presses on it
+        // On `inMatch`: the mode's end screen. Seeing it ends the match for the report;
+        // pressing it (or the screen leaving the scene by itself) goes on.
+        bool endsMatch = false;
     };
     std::string mode = "QUICK_MATCH";  // the report's mode
     std::vector<Step> toMatch;         // from the first menu to each kick-off
@@ -214,6 +217,7 @@ private:
     float menuScreenFor_ = 0.0f;        // real seconds it has been up
     float menuWait_ = 0.0f;             // real seconds since the last press on it
     bool menuChoiceMade_ = false;       // its choice (a kit, a ball) is pressed
+    bool endSeen_ = false;              // this match's end screen (a plan's) has opened
     ViewMeter view_;
 };
 

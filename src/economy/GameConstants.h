@@ -66,6 +66,8 @@ public:
     static constexpr std::string_view kKickKey = "Kick";        // kick 30..90
     static constexpr std::string_view kDefenceKey = "Defence";  // loaded, never upgraded
     static constexpr float kDefaultUpgradeValue = 30.0f;        // all four upgrade values
+    static constexpr float kMaxUpgradeValue = 90.0f;            // stamina, strength, kick
+    static constexpr float kUpgradeStep = 10.0f;                // one gym step
     static constexpr std::string_view kPerformanceKey = "Performance";
     static constexpr float kDefaultPerformance = 0.5f;
     // Its default is the run-time field powerKick (5), not a constant.
@@ -164,6 +166,7 @@ public:
     static constexpr int coinsToWinLeaguae = 200;
     static constexpr int leaguaeTotalMatches = 9;
     static constexpr int coinsToRestartKnockoutMatch = 20;  // replay a league match
+    static constexpr int kLeaguaeUserMatchNumber = 10;      // matchNumber of the user's row
     static constexpr int coinsToWinSuddenDeathMatch = 20;
     static constexpr int coinsToRestartSuddenDeathMatch = 20;
     static constexpr int coinsToWinSuddenDeathTournament = 100;  // whole series won unbeaten
@@ -263,7 +266,10 @@ public:
 
     // ---- Footballer upgrade values --------------------------------------------------------
     // The getters load the stored value into its PLAYER_*_VALUE field and return it; the
-    // setters store the field (no flush).
+    // setters store the field (no flush). Stamina, strength and kick read as a gym step
+    // (30, 40 ... 90): a stored value outside, or between two steps, reads as the nearest
+    // step at or below it inside the range (one log line).
+    static float clampGymValue(float value);
     static float getSpeed();
     static float getDefence();
     static float getAttack();
@@ -334,8 +340,9 @@ public:
     // Saves nothing while the table holds fewer than 2 records; otherwise the file, then
     // "leaguaeSave" = 1 and "leaguaeMatchNumber", flush.
     static void SaveleaguaeStaticVariablesValue();
-    // Reads the two counters; while "leaguaeSave" is 1 the file replaces the table (a
-    // missing file leaves it empty).
+    // Reads the two counters; while "leaguaeSave" is 1 the file replaces the table. A file
+    // that is missing, damaged or empty starts a new league (table empty, counters 0,
+    // "leaguaeSave" 0).
     static void LoadleaguaeStaticVariablesValue();
     // Empties the league table; leaguaeSave = 0; stores "leaguaeSave" = 0 and
     // "leaguaeMatchNumber" = 0 (no flush). The in-memory match number keeps its value until
@@ -343,6 +350,7 @@ public:
     static void leaguaeQuitAndResetStaticVariables();
 
 private:
+    static float gymValue(std::string_view key);
     static std::array<std::pair<std::string_view, std::vector<tournamentTeam>*>, 3>
     WorldCupFiles();
     static void ForgetWorldCup();

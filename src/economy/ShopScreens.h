@@ -1,5 +1,5 @@
-// ShopScreens: the screens where coins are spent or earned: the kit and ball screens, the
-// insufficient-coins and entry-fee dialogs and the earn-coins screen. Registers their
+// ShopScreens: the screens where coins are spent or earned: the kit and ball screens, the gym,
+// the insufficient-coins and entry-fee dialogs and the earn-coins screen. Registers their
 // templates and holds the few layout pieces they share.
 #pragma once
 

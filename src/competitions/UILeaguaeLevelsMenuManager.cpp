@@ -239,10 +239,9 @@ void UILeaguaeLevelsMenuManager::FillRows() {
         SetText(row.lost, std::to_string(t.lose));
         SetText(row.drawn, std::to_string(t.draw));
         SetText(row.points, std::to_string(t.pointss));
-        SetText(row.name, user ? GC::getClubName() + " (" +
-                                     ControllerScript::displayName(ControllerScript::team1Name) +
-                                     ")"
-                               : ControllerScript::displayName(t.name.value_or("")));
+        // The user's row carries the club's name; its flag is the national team's.
+        SetText(row.name,
+                user ? GC::getClubName() : ControllerScript::displayName(t.name.value_or("")));
         MatchEndFlow::SetFlag(row.flag, user ? ControllerScript::team1Name : t.name.value_or(""));
         if (row.highlight) row.highlight->SetActive(user);
     }

@@ -260,8 +260,9 @@ void UILeaguaeMatchEndMenuManager::YouWon() {
 }
 
 void UILeaguaeMatchEndMenuManager::YouLose() {
+    // The league is over: home, whatever screen the menus were last asked for. The screen
+    // goes with the match scene.
     MenuManager::state = MenuState::MAIN_MENU;
-    GameObject::Destroy(gameObject());
     ControllerScript::LoadMainMenuScene();
 }
 

@@ -4,15 +4,17 @@
 #include <memory>
 
 #include "competitions/LeagueAutopilot.h"
+#include "competitions/WorldCupAutopilot.h"
 #include "content/ContentLibrary.h"
-#include "economy/GymAutopilot.h"
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
+#include "economy/GymAutopilot.h"
 #include "match/FootballMatchScene.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MainMenuScene.h"
 #include "menus/MatchScreens.h"
 #include "menus/PreviewPanel.h"
+#include "menus/VictoryScene.h"
 #include "penalty/PenaltyAutopilot.h"
 #include "penalty/PenaltyScene.h"
 #include "platform/AnimationSystem.h"
@@ -61,12 +63,14 @@ void GameSetup::RegisterScenes() {
         PreviewPanel::Build("Pakistan", "Sweden");
     });
     RegisterPenaltyScene();
+    RegisterVictoryScene();
 }
 
 void GameSetup::RegisterAutopilotPlans() {
     RegisterPenaltyAutopilotPlan();
     RegisterLeagueAutopilotPlan();
     RegisterGymAutopilotPlan();
+    RegisterWorldCupAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

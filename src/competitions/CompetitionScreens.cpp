@@ -8,7 +8,14 @@
 #include "competitions/UILeaguaeLevelsMenuManager.h"
 #include "competitions/UILeaguaeMatchEndMenuManager.h"
 #include "competitions/leaguageFinalDialogueListener.h"
+#include "competitions/wcEndMatchSummary.h"
+#include "competitions/wcFinalDialogue.h"
+#include "competitions/wcGroupStage.h"
+#include "competitions/wcKnockOutStage.h"
+#include "competitions/wcLossMenuListener.h"
+#include "menus/MainMenuListener.h"
 #include "menus/MatchScreens.h"
+#include "menus/PlayerCelebrationMenuListener.h"
 #include "platform/ObjectTemplate.h"
 #include "platform/Resources.h"
 
@@ -29,6 +36,23 @@ void RegisterCompetitionScreens() {
     }
     TeamFigures::RegisterOpponentPrefabs();
     RegisterTournamentScreens();
+
+    // The World Cup: the group screen (also opened by path from the main menu), the
+    // bracket, the end-of-match screen and its dialogs (the final one also by the path the
+    // victory scene opens it at).
+    MatchScreens::RegisterField("WorldcupMenu", wcGroupStage::Build);
+    Resources::Register<ObjectTemplate>(MainMenuListener::kWcGroupStagePath,
+                                        ObjectTemplate::Make("wcGroupStage", wcGroupStage::Build));
+    MatchScreens::RegisterField("wcknockOuts", wcKnockOutStage::Build);
+    MatchScreens::RegisterField("WCMatchEndMenuManager", wcEndMatchSummary::Build);
+    MatchScreens::RegisterField("wcLossMenu", wcLossMenuListener::Build);
+    MatchScreens::RegisterField("wcFinalDialog", wcFinalDialogue::Build);
+    Resources::Register<ObjectTemplate>(
+        PlayerCelebrationMenuListener::kWcFinalDialogPath,
+        ObjectTemplate::Make("wcFinalDialog", wcFinalDialogue::Build));
+
+    // The league: the table, the end-of-match screen and the title's dialog (opened by the
+    // victory scene at its path).
     MatchScreens::RegisterField("UILeaguaeLevelsMenu", UILeaguaeLevelsMenuManager::Build);
     MatchScreens::RegisterField("UILeagueSummary", UILeaguaeMatchEndMenuManager::Build);
     Resources::Register<ObjectTemplate>(

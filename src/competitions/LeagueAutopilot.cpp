@@ -65,8 +65,8 @@ void RegisterLeagueAutopilotPlan() {
         };
         // A title goes to the trophy's dialog (over the match when there is no trophy
         // scene), then home.
-        plan.inMatch = {{"UILeagueSummary", "Next", /*endsMatch=*/true},
-                        {"leaguaeFinalDialog", "Ok"}};
+        plan.inMatch = {{"UILeagueSummary", "Next"}, {"leaguaeFinalDialog", "Ok"}};
+        plan.matchEnd = "UILeagueSummary";
         plan.leave = {{"leaguaeFinalDialog", "Ok"}};
         plan.report = [](nlohmann::ordered_json& report) { report["league"] = LeagueReport(); };
         return plan;

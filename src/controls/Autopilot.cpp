@@ -255,6 +255,7 @@ std::string AutopilotReport::ToJson() const {
         }
     }
     if (!stuckOn.empty()) j["stuck_on"] = stuckOn;
+    if (!failure.empty()) j["failure"] = failure;
     j["sim_seconds"] = std::round(simSeconds * 1000.0) / 1000.0;
     j["wall_seconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
     return j.dump(2);
@@ -338,8 +339,12 @@ void Autopilot::LateUpdate() {
     // Unscaled, so a screen that froze the game for good counts too.
     if (Time::realtimeSinceStartup() - realStart_ > kGiveUpSeconds) {
         Log::Warning("autopilot: no end screen after 30 minutes of game time; giving up");
-        // A run that gives up has not done what it was asked: the exit status says so.
-        report_.stuckOn = report_.screens.empty() ? std::string("match") : report_.screens.back();
+        // A run of several matches gave up in the middle of one: it did not get through.
+        if (report_.stuckOn.empty()) {
+            report_.stuckOn = phase_ == Phase::Playing ? std::string("match")
+                              : report_.screens.empty() ? std::string("first")
+                                                        : report_.screens.back();
+        }
         Finish();
         return;
     }
@@ -364,7 +369,8 @@ void Autopilot::LateUpdate() {
             ++report_.matchesPlayed;
             if (start_ == Start::MENUS) {
                 // On to the next match, or home.
-                phase_ = report_.matchesPlayed < matches_ ? Phase::Menus : Phase::Returning;
+                const bool more = !plan_.moreMatches || plan_.moreMatches();
+                phase_ = report_.matchesPlayed < matches_ && more ? Phase::Menus : Phase::Returning;
                 menuScreen_ = nullptr;
                 menuScreenFor_ = 0.0f;
             } else {
@@ -432,9 +438,8 @@ void Autopilot::Observe(CoreGame& core) {
 bool Autopilot::HandleScreens() {
     // A mode's end screen counts from the frame it opens, even under a prompt opened with it
     // and even when it goes on by itself at once.
-    for (const AutopilotPlan::Step& s : plan_.inMatch) {
-        if (!s.endsMatch || endSeen_ || !GameObject::Find(s.root)) continue;
-        NoteScreen(s.root);
+    if (!endSeen_ && !plan_.matchEnd.empty() && GameObject::Find(plan_.matchEnd)) {
+        NoteScreen(plan_.matchEnd);
         RecordEnd(false);
         endSeen_ = true;
     }
@@ -472,16 +477,17 @@ bool Autopilot::HandleScreens() {
     }
     if (top) {
         const AutopilotPlan::Step& s = *top;
+        const bool ends = s.root == plan_.matchEnd;
         if (screen != pressedScreen_) {
             pressedScreen_ = screen;
             screenWait_ = 0.0f;
-            if (!s.endsMatch) NoteScreen(s.root);  // an end screen was noted as it opened
+            if (!ends) NoteScreen(s.root);  // the end screen was noted as it opened
             return true;
         }
         screenWait_ += Time::unscaledDeltaTime();
         if (screenWait_ < kScreenReadTime) return true;
         screenWait_ = 0.0f;
-        if (PressButtonOf(screen, s.button.c_str()) && s.endsMatch) phase_ = Phase::Leaving;
+        if (PressButtonOf(screen, s.button.c_str()) && ends) phase_ = Phase::Leaving;
         return true;
     }
     pressedScreen_ = nullptr;
@@ -523,7 +529,7 @@ void Autopilot::NoteScreen(const std::string& root) {
 
 void Autopilot::MatchStarted() {
     endSeen_ = false;
-    // The time limit is each match's (with the menus after it), not the whole run's.
+    // Each match of a run has the whole time allowance to itself.
     realStart_ = Time::realtimeSinceStartup();
     // What the set-up screens left for the match.
     report_.team1 = ControllerScript::team1Name;
@@ -621,15 +627,26 @@ void Autopilot::WalkMenus() {
             return;
         }
     }
+    std::string button = step->button;
+    if (plan_.button && !leaving) {
+        if (std::string now = plan_.button(step->root, *this); !now.empty()) button = now;
+        if (finished_) return;  // the plan gave the run up
+    }
     // Pressed only once it takes a press (the versus screen's start waits for its draw);
     // pressed again later if the first press did not take.
     for (UiButton* b : screen->GetComponentsInChildren<UiButton>()) {
-        if (b->gameObject()->name() != step->button) continue;
+        if (b->gameObject()->name() != button) continue;
         if (!b->IsInteractable() || !b->gameObject()->activeInHierarchy()) return;
         menuWait_ = 0.0f;
-        PressButtonOf(screen, step->button.c_str());
+        PressButtonOf(screen, button.c_str());
         return;
     }
+}
+
+void Autopilot::Fail(const std::string& why) {
+    Log::Warning("autopilot: " + why);
+    report_.failure = why;
+    Finish();
 }
 
 void Autopilot::FinishWith(const std::string& json, const std::string& stuckOn) {

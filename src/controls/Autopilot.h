@@ -78,6 +78,8 @@ struct AutopilotReport {
     std::vector<std::string> screens;
     // The screen the run could not get past ("" when it got through).
     std::string stuckOn;
+    // Why a plan gave the run up before it could play (a fee it cannot pay); "" otherwise.
+    std::string failure;
     int matchesPlayed = 0;  // matches that reached their end screen in this run
     // Fields a mode's plan adds (a competition's table), as a JSON object; "" for none.
     std::string extra;
@@ -104,9 +106,6 @@ struct AutopilotPlan {
     struct Step {
         std::string root;    // the screen's root object
         std::string button;  // the button a player presses on it
-        // On `inMatch`: the mode's end screen. Seeing it ends the match for the report;
-        // pressing it (or the screen leaving the scene by itself) goes on.
-        bool endsMatch = false;
     };
     std::string mode = "QUICK_MATCH";  // the report's mode
     std::vector<Step> toMatch;         // from the first menu to each kick-off
@@ -115,6 +114,16 @@ struct AutopilotPlan {
     std::string home = "mainMenu";     // the run ends here after its last match
     // What to press first on a screen of `toMatch` (a kit, a ball), "" for nothing.
     std::function<std::string(std::string_view root, Autopilot& pilot)> choose;
+    // The button to press on a screen of `toMatch` when it depends on what the screen
+    // shows now; "" for the step's own button.
+    std::function<std::string(std::string_view root, Autopilot& pilot)> button;
+    // The screen of `inMatch` whose button leaves the match, as the quick-match end screen
+    // does ("" when the mode ends on that one). It counts from the frame it opens, and the
+    // match is over too when it leaves the match scene by itself (the league's title).
+    std::string matchEnd;
+    // After each match: false ends the run there, before the matches asked for (the
+    // competition is over). Unset: every match asked for is played.
+    std::function<bool()> moreMatches;
     // Called every frame before a match: true once it has taken the run over (a mode whose
     // match is not the match scene); it then calls Autopilot::FinishWith at its end.
     std::function<bool(Autopilot& pilot)> takeOver;
@@ -151,6 +160,8 @@ public:
     bool Press(GameObject* screen, const char* buttonName) { return PressButtonOf(screen, buttonName); }
     // A plan that took the run over ends it with its own report (a JSON object).
     void FinishWith(const std::string& json, const std::string& stuckOn = "");
+    // A plan gives the run up, saying why (the run then exits 1).
+    void Fail(const std::string& why);
 
     bool finished() const { return finished_; }
     const AutopilotReport& report() const { return report_; }
@@ -217,7 +228,7 @@ private:
     float menuScreenFor_ = 0.0f;        // real seconds it has been up
     float menuWait_ = 0.0f;             // real seconds since the last press on it
     bool menuChoiceMade_ = false;       // its choice (a kit, a ball) is pressed
-    bool endSeen_ = false;              // this match's end screen (a plan's) has opened
+    bool endSeen_ = false;              // this match's end screen (the plan's matchEnd) opened
     ViewMeter view_;
 };
 

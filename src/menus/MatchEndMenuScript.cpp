@@ -53,7 +53,9 @@ constexpr std::array kRegions{
                "All levels unlocked"},
 };
 
-UiSlider* Bar(UiRect* panel, const char* name, const char* caption, float y) {
+}  // namespace
+
+UiSlider* MatchEndMenuScript::Bar(UiRect* panel, const char* name, const char* caption, float y) {
     MatchScreens::Label(panel, name, caption, 20.0f, {-220.0f, y}, {160.0f, 28.0f});
     UiRect* track = UiRect::Create(std::string(name) + "Bar", panel);
     track->Place({0.5f, 1.0f}, {60.0f, y}, {360.0f, 24.0f});
@@ -71,6 +73,8 @@ UiSlider* Bar(UiRect* panel, const char* name, const char* caption, float y) {
     slider->SetValueWithoutNotify(0.0f);
     return slider;
 }
+
+namespace {
 
 // A bar stops on its target rather than past it, so a value that is never 1 never shows 1.
 void Grow(UiSlider* bar, float target, float step) {

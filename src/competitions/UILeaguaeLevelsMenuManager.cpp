@@ -26,8 +26,8 @@ namespace {
 using GC = GameConstants;
 
 constexpr glm::vec2 kPanelSize{900.0f, 590.0f};
-constexpr float kRowHeight = 38.0f;
-constexpr float kFirstRowY = -150.0f;  // the leader's row, from the panel's top
+constexpr float kRowHeight = 34.0f;
+constexpr float kFirstRowY = -148.0f;  // the leader's row, from the panel's top
 constexpr float kRowWidth = 820.0f;
 // Column centres from the row's centre.
 constexpr float kPositionX = -370.0f;

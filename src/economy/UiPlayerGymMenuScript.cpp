@@ -93,12 +93,15 @@ void UiPlayerGymMenuScript::Build(GameObject& root) {
         row->Place({0.5f, 1.0f}, {0.0f, y}, {540.0f, 104.0f});
         row->pivot = {0.5f, 0.5f};
         MatchScreens::Image(row, "panel_light", 18.0f)->color = {0.55f, 0.65f, 0.85f, 0.18f};
-        HomeScreens::Text(row, "Caption", view.caption, 26.0f, {0.0f, 1.0f}, {100.0f, -24.0f},
-                          {180.0f, 34.0f});
-        HomeScreens::Words(row, "About", view.about, 15.0f, {0.0f, 1.0f}, {250.0f, -24.0f},
-                           {300.0f, 22.0f});
+        // The name on top, what it does under it, the bar along the bottom.
+        HomeScreens::Text(row, "Caption", view.caption, 24.0f, {0.0f, 1.0f}, {134.0f, -20.0f},
+                          {236.0f, 30.0f})
+            ->alignment = UiTextAnchor::MIDDLE_LEFT;
+        HomeScreens::Words(row, "About", view.about, 15.0f, {0.0f, 1.0f}, {216.0f, -47.0f},
+                           {400.0f, 20.0f})
+            ->alignment = UiTextAnchor::MIDDLE_LEFT;
         UiRect* track = UiRect::Create("Bar", row);
-        track->Place({0.0f, 0.0f}, {195.0f, 30.0f}, {340.0f, 24.0f});
+        track->Place({0.0f, 0.0f}, {195.0f, 24.0f}, {340.0f, 22.0f});
         track->pivot = {0.5f, 0.5f};
         MatchScreens::Image(track, "bar_back");
         UiRect* fillRect = UiRect::Create("Fill", track);
@@ -107,7 +110,7 @@ void UiPlayerGymMenuScript::Build(GameObject& root) {
         fill->type = UiImageType::FILLED;
         fill->raycastTarget = false;
         UiText* value = HomeScreens::Text(row, "Value", "30%", 24.0f, {0.0f, 0.0f},
-                                          {410.0f, 30.0f}, {80.0f, 30.0f});
+                                          {410.0f, 25.0f}, {80.0f, 30.0f});
         const std::string plusName = std::string("Add") + view.name;
         UiButton* plus = MatchScreens::IconButton(
             row, plusName.c_str(), "round_green", "icon_plus", {1.0f, 0.5f}, {-44.0f, -4.0f}, 58.0f,

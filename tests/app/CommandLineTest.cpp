@@ -71,8 +71,10 @@ TEST(CommandLine, AutoplayWritesItsReport) {
     EXPECT_EQ(j["goals"].size(), j["score"][0].get<size_t>() + j["score"][1].get<size_t>());
     EXPECT_NE(r.output.find("\"wall_seconds\""), std::string::npos);  // also on stdout
     // The walk through the menus went home again, and the run's events were kept locally.
-    ASSERT_FALSE(j["screens"].empty());
-    EXPECT_EQ(j["screens"].front(), "welcomeMenu");
+    // A first run opens on the gym's team choice, whose way on is the welcome screen.
+    ASSERT_GE(j["screens"].size(), 2u);
+    EXPECT_EQ(j["screens"][0], "gymMenu");
+    EXPECT_EQ(j["screens"][1], "welcomeMenu");
     EXPECT_EQ(j["screens"].back(), "mainMenu");
     EXPECT_EQ(j["matches_played"], 1);
     const std::optional<std::string> events =

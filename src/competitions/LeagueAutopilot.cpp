@@ -50,19 +50,9 @@ void RegisterLeagueAutopilotPlan() {
     Autopilot::RegisterPlan("league", [] {
         AutopilotPlan plan;
         plan.mode = "LEAGUE";
-        plan.toMatch = {
-            {"welcomeMenu", "Play"},
-            {"mainMenu", "League"},
-            {"UILeaguaeLevelsMenu", "Next"},
-            {"versusMenu", "Start"},
-            {"PlayerLineUpMenu3d", "Next"},
-            {"uniformSelection", "Next"},
-            {"ballSelectionMenu", "Next"},
-            {"StadiumSelectionMenu", "Next"},
-            {"gymMenu", "Back"},
-            {"teamSelection", "Back"},
-            {"leaguaeFinalDialog", "Ok"},  // a title won, and more matches to play
-        };
+        plan.toMatch = AutopilotPlan::WayToKickOff("League");
+        plan.toMatch.push_back({"UILeaguaeLevelsMenu", "Next"});
+        plan.toMatch.push_back({"leaguaeFinalDialog", "Ok"});  // a title, more matches to play
         // A title goes to the trophy's dialog (over the match when there is no trophy
         // scene), then home.
         plan.inMatch = {{"UILeagueSummary", "Next"}, {"leaguaeFinalDialog", "Ok"}};

@@ -62,8 +62,8 @@ void UILeaguaeLevelsMenuManager::Build(GameObject& root) {
     HomeScreens::Text(panel, "Title", "LEAGUE", 40.0f, {0.5f, 1.0f}, {0.0f, -40.0f},
                       {500.0f, 50.0f})
         ->color = HomeScreens::kGold;
-    HomeScreens::Words(panel, "Played", "MATCHES PLAYED", 20.0f, {0.5f, 1.0f},
-                       {-40.0f, -80.0f}, {220.0f, 28.0f});
+    HomeScreens::Words(panel, "Played", "MATCHES PLAYED", 20.0f, {0.5f, 1.0f}, {-40.0f, -80.0f},
+                       {220.0f, 28.0f});
     self->matchTitleLabel = HomeScreens::Text(panel, "matchTitleLabel", "0", 24.0f, {0.5f, 1.0f},
                                               {90.0f, -80.0f}, {60.0f, 28.0f});
 
@@ -89,8 +89,8 @@ void UILeaguaeLevelsMenuManager::Build(GameObject& root) {
                     {kRowWidth, kRowHeight - 2.0f});
         rect->pivot = {0.5f, 0.5f};
         UiImage* stripe = MatchScreens::Image(rect, "white");
-        stripe->color = i % 2 == 0 ? glm::vec4(1.0f, 1.0f, 1.0f, 0.06f)
-                                   : glm::vec4(0.0f, 0.0f, 0.0f, 0.12f);
+        stripe->color =
+            i % 2 == 0 ? glm::vec4(1.0f, 1.0f, 1.0f, 0.06f) : glm::vec4(0.0f, 0.0f, 0.0f, 0.12f);
         stripe->raycastTarget = false;
         UiRect* mark = UiRect::Create("Highlight", rect);
         mark->Stretch();
@@ -196,8 +196,7 @@ bool UILeaguaeLevelsMenuManager::ScheduleNextOpponent() {
 void UILeaguaeLevelsMenuManager::reshuffle(std::vector<std::string>& names) {
     const int n = static_cast<int>(names.size());
     for (int i = 0; i < n; ++i) {
-        std::swap(names[static_cast<size_t>(i)],
-                  names[static_cast<size_t>(Random::Range(i, n))]);
+        std::swap(names[static_cast<size_t>(i)], names[static_cast<size_t>(Random::Range(i, n))]);
     }
 }
 

@@ -10,11 +10,11 @@
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "match/GameModeManager.h"
+#include "menus/HomeScreens.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MatchEndFlow.h"
 #include "menus/MatchScreens.h"
 #include "menus/MenuManager.h"
-#include "menus/HomeScreens.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -80,9 +80,9 @@ void UILeaguaeMatchEndMenuManager::Build(GameObject& root) {
     self->coinsEarn->fontStyle = FontStyle::BOLD;
     self->coinsEarn->color = {1.0f, 0.84f, 0.25f, 1.0f};
 
-    MatchScreens::Button(panel, "Next", "button_green", "CONTINUE", {-240.0f, 30.0f},
-                         [self] { self->nextMatchButtonClicked(); })
-        ->defaultFocus = true;
+    MatchScreens::Button(panel, "Next", "button_green", "CONTINUE", {-240.0f, 30.0f}, [self] {
+        self->nextMatchButtonClicked();
+    })->defaultFocus = true;
     MatchScreens::Button(panel, "Restart", "button_blue",
                          "REPLAY (" + std::to_string(GC::coinsToRestartKnockoutMatch) + ")",
                          {0.0f, 30.0f}, [self] { self->restartButtonClicked(); });
@@ -219,7 +219,7 @@ void UILeaguaeMatchEndMenuManager::Start() {
         std::vector<const leaguaeTeam*> leaders;
         const bool won = FindWinner(&leaders);
         finishedTable = GC::leaguaePlayingTeams;
-        champion = won ? ControllerScript::team1Name
+        champion = won               ? ControllerScript::team1Name
                    : leaders.empty() ? std::string()
                                      : leaders.front()->name.value_or("");
         GC::leaguaeQuitAndResetStaticVariables();

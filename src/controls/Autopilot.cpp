@@ -128,17 +128,7 @@ constexpr ScreenButton kScreens[] = {
 AutopilotPlan QuickPlan() {
     AutopilotPlan plan;
     plan.mode = "QUICK_MATCH";
-    plan.toMatch = {
-        {"welcomeMenu", "Play"},
-        {"mainMenu", "QuickMatch"},
-        {"versusMenu", "Start"},
-        {"PlayerLineUpMenu3d", "Next"},
-        {"uniformSelection", "Next"},
-        {"ballSelectionMenu", "Next"},
-        {"StadiumSelectionMenu", "Next"},
-        {"gymMenu", "Back"},
-        {"teamSelection", "Back"},
-    };
+    plan.toMatch = AutopilotPlan::WayToKickOff("QuickMatch");
     return plan;
 }
 
@@ -262,6 +252,20 @@ std::string AutopilotReport::ToJson() const {
 }
 
 // ---- set-up -------------------------------------------------------------------------------
+
+std::vector<AutopilotPlan::Step> AutopilotPlan::WayToKickOff(const std::string& modeButton) {
+    return {
+        {"welcomeMenu", "Play"},
+        {"mainMenu", modeButton},
+        {"versusMenu", "Start"},
+        {"PlayerLineUpMenu3d", "Next"},
+        {"uniformSelection", "Next"},
+        {"ballSelectionMenu", "Next"},
+        {"StadiumSelectionMenu", "Next"},
+        {"gymMenu", "Back"},
+        {"teamSelection", "Back"},
+    };
+}
 
 void Autopilot::RegisterPlan(const std::string& name, std::function<AutopilotPlan()> make) {
     Plans()[name] = std::move(make);

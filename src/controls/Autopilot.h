@@ -107,6 +107,11 @@ struct AutopilotPlan {
         std::string root;    // the screen's root object
         std::string button;  // the button a player presses on it
     };
+    // The way from the welcome screen to a kick-off every mode shares: Play, the main
+    // menu's `modeButton`, then the versus, line-up, kit, ball and stadium screens (and
+    // back out of the first run's team choice). A mode adds its own screens to it.
+    static std::vector<Step> WayToKickOff(const std::string& modeButton);
+
     std::string mode = "QUICK_MATCH";  // the report's mode
     std::vector<Step> toMatch;         // from the first menu to each kick-off
     std::vector<Step> inMatch;         // over the match, besides its breaks and end screens

@@ -12,7 +12,7 @@ namespace tl {
 namespace {
 
 constexpr std::array<std::string_view, 11> kNames = {
-    "UNLOCKKNOCKOUT", "UNLOCKTOURNAMENT", "DRAWAMATCH",    "MAKE7GOALS",
+    "UNLOCKKNOCKOUT", "UNLOCKTOURNAMENT", "DRAWAMATCH",           "MAKE7GOALS",
     "MAKE10GOALS",    "WIN10MATCHES",     "WIN5CONTINOUSMATHCES", "WINKNOCKOUT",
     "WINTOURNAMENT",  "WINLEAGUAE",       "EARN1000COINS"};
 

@@ -34,8 +34,8 @@ public:
     // the achievement is unlocked already: callers ask IsAchievementUnlock first.
     static void UnlockAchievement(AchievementNames achievementName);
 
-    static int getPlayerLevel();                  // "playerLevel", default 1
-    static void SavePlayerLevel(int playerLevel);  // flush
+    static int getPlayerLevel();                        // "playerLevel", default 1
+    static void SavePlayerLevel(int playerLevel);       // flush
     static int getTotalNumberOfAchievementsUnlocked();  // "NumberOfUnlockedAchievements"
     static void SaveNumberOfAchivementsUnlocked(int acheivements);  // flush
 };

@@ -24,9 +24,8 @@ struct Trait {
     const char* name;    // in the report
     const char* button;  // its plus button on the screen
 };
-constexpr std::array<Trait, 3> kTraits{{{"stamina", "AddStamina"},
-                                        {"strength", "AddStrength"},
-                                        {"kick", "AddKick"}}};
+constexpr std::array<Trait, 3> kTraits{
+    {{"stamina", "AddStamina"}, {"strength", "AddStrength"}, {"kick", "AddKick"}}};
 
 std::array<int, 3> Values() {
     GC::loadAllPlayerGymValues();

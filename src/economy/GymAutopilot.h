@@ -36,9 +36,9 @@ public:
 private:
     void Finish(const std::string& stuckOn);
 
-    float wait_ = 0.0f;          // real seconds since the last press
-    float onScreenFor_ = 0.0f;   // real seconds without progress
-    bool leaving_ = false;       // DONE pressed
+    float wait_ = 0.0f;         // real seconds since the last press
+    float onScreenFor_ = 0.0f;  // real seconds without progress
+    bool leaving_ = false;      // DONE pressed
     int lastCoins_ = -1;
 };
 

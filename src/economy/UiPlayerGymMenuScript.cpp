@@ -109,16 +109,15 @@ void UiPlayerGymMenuScript::Build(GameObject& root) {
         UiImage* fill = MatchScreens::Image(fillRect, "bar_power");
         fill->type = UiImageType::FILLED;
         fill->raycastTarget = false;
-        UiText* value = HomeScreens::Text(row, "Value", "30%", 24.0f, {0.0f, 0.0f},
-                                          {410.0f, 25.0f}, {80.0f, 30.0f});
+        UiText* value = HomeScreens::Text(row, "Value", "30%", 24.0f, {0.0f, 0.0f}, {410.0f, 25.0f},
+                                          {80.0f, 30.0f});
         const std::string plusName = std::string("Add") + view.name;
-        UiButton* plus = MatchScreens::IconButton(
-            row, plusName.c_str(), "round_green", "icon_plus", {1.0f, 0.5f}, {-44.0f, -4.0f}, 58.0f,
-            [self, i] {
-                if (i == 0) self->increaseStaminaButton();
-                if (i == 1) self->increaseStrengthButton();
-                if (i == 2) self->increaseKickButton();
-            });
+        UiButton* plus = MatchScreens::IconButton(row, plusName.c_str(), "round_green", "icon_plus",
+                                                  {1.0f, 0.5f}, {-44.0f, -4.0f}, 58.0f, [self, i] {
+                                                      if (i == 0) self->increaseStaminaButton();
+                                                      if (i == 1) self->increaseStrengthButton();
+                                                      if (i == 2) self->increaseKickButton();
+                                                  });
         UiRect* plusRect = plus->gameObject()->GetComponent<UiRect>();
         UiRect* coin = UiRect::Create("Coin", plusRect);
         coin->Place({0.5f, 1.0f}, {-18.0f, 12.0f}, {22.0f, 22.0f});
@@ -188,9 +187,8 @@ void UiPlayerGymMenuScript::Build(GameObject& root) {
     HomeScreens::Words(teams, "Warning", "Changing team ends a running World Cup", 16.0f,
                        {0.5f, 0.0f}, {0.0f, 30.0f}, {520.0f, 24.0f});
 
-    UiButton* back = MatchScreens::Button(panel, "Back", "button_green", "DONE",
-                                          {0.0f, 24.0f}, [self] { self->BackButtonClicked(); },
-                                          {240.0f, 60.0f});
+    UiButton* back = MatchScreens::Button(panel, "Back", "button_green", "DONE", {0.0f, 24.0f},
+                                          [self] { self->BackButtonClicked(); }, {240.0f, 60.0f});
     back->cancelButton = true;
     back->defaultFocus = true;
     self->nextMenuAnimation = back->gameObject();
@@ -203,7 +201,8 @@ void UiPlayerGymMenuScript::Build(GameObject& root) {
 void UiPlayerGymMenuScript::Start() {
     nextMenuAnimationEnabled = false;
     GC::loadMySelectedTeam();
-    if (MenuManager::state != MenuState::VERSUS_MENU) MenuManager::state = MenuState::PLAYER_GYM_MENU;
+    if (MenuManager::state != MenuState::VERSUS_MENU)
+        MenuManager::state = MenuState::PLAYER_GYM_MENU;
     for (UiButton* flag : countryFlag) {
         if (flag && flag->gameObject()->name() == ControllerScript::team1Name) {
             MoveHighlight(flag->gameObject());
@@ -246,12 +245,12 @@ void UiPlayerGymMenuScript::Starter() {
         UiText* price;
         GameObject** plus;
     };
-    for (const Shown& s : {Shown{GC::PLAYER_SPEED_VALUE, player_current_staminaValue, Speed,
-                                 buyStaminaLabel, &addSpeed},
-                           Shown{GC::PLAYER_ATTACK_VALUE, player_current_strengthValue, Attack,
-                                 buyStrengthLabel, &addAttack},
-                           Shown{GC::PLAYER_KICK_VALUE, player_current_kickValue, Power,
-                                 buyKickLabel, &addPower}}) {
+    for (const Shown& s :
+         {Shown{GC::PLAYER_SPEED_VALUE, player_current_staminaValue, Speed, buyStaminaLabel,
+                &addSpeed},
+          Shown{GC::PLAYER_ATTACK_VALUE, player_current_strengthValue, Attack, buyStrengthLabel,
+                &addAttack},
+          Shown{GC::PLAYER_KICK_VALUE, player_current_kickValue, Power, buyKickLabel, &addPower}}) {
         SetText(s.label, Percent(s.value));
         if (s.bar) s.bar->fillAmount = BarFill(s.value);
         if (s.value < GC::kMaxUpgradeValue) {
@@ -306,8 +305,9 @@ void UiPlayerGymMenuScript::Upgrade(Trait trait) {
 void UiPlayerGymMenuScript::insufficientAmountPopUp() {
     GC::neededCoins = difference;
     if (insufficientHandler_ == 0) {
-        insufficientHandler_ = InsufficientAmountDialogListener::AlertDialogConfirmButtonClicked
-                                   .AddListener([this] { AlertDialogConfirmButtonClicked(); });
+        insufficientHandler_ =
+            InsufficientAmountDialogListener::AlertDialogConfirmButtonClicked.AddListener(
+                [this] { AlertDialogConfirmButtonClicked(); });
     }
     InsufficientAmountDialogListener::Open(HomeScreens::kInsufficientCoins);
 }

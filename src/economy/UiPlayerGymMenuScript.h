@@ -39,11 +39,11 @@ public:
     GameObject* addSpeed = nullptr;  // the plus buttons; destroyed once the trait is at 90
     GameObject* addAttack = nullptr;
     GameObject* addPower = nullptr;
-    int difference = 0;                   // coins missing for the last refused upgrade
-    std::vector<UiButton*> countryFlag;   // one per team of the top-international list
-    GameObject* Current = nullptr;        // the highlight on the chosen flag
-    std::string tempTeam;                 // the team pressed, not yet confirmed
-    int check = 0;                        // team changes confirmed on this screen
+    int difference = 0;                       // coins missing for the last refused upgrade
+    std::vector<UiButton*> countryFlag;       // one per team of the top-international list
+    GameObject* Current = nullptr;            // the highlight on the chosen flag
+    std::string tempTeam;                     // the team pressed, not yet confirmed
+    int check = 0;                            // team changes confirmed on this screen
     GameObject* nextMenuAnimation = nullptr;  // the way on; pulses once a team is chosen
     bool nextMenuAnimationEnabled = false;
 

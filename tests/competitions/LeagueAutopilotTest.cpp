@@ -34,10 +34,10 @@ struct AutoplayRun {
 AutoplayRun Autoplay(const fs::path& folder, const std::string& mode, int seed, int matches = 1) {
     const fs::path report = folder / "report.json";
     fs::remove(report);
-    const ProcessResult r = RunShell(std::string(TOUCHLINE_BINARY) + " --headless --data-dir '" +
-                                     folder.string() + "' --autoplay " + mode + " --matches " +
-                                     std::to_string(matches) + " --seed " + std::to_string(seed) +
-                                     " --report '" + report.string() + "' 2>&1");
+    const ProcessResult r =
+        RunShell(std::string(TOUCHLINE_BINARY) + " --headless --data-dir '" + folder.string() +
+                 "' --autoplay " + mode + " --matches " + std::to_string(matches) + " --seed " +
+                 std::to_string(seed) + " --report '" + report.string() + "' 2>&1");
     AutoplayRun run;
     run.exitCode = r.exitCode;
     run.output = r.output;
@@ -117,7 +117,8 @@ TEST_F(LeagueAutopilot, NineRunsCarryOneLeagueOnAndThePeerReadsTheTableAfterEver
 
         const std::string winner = run.report["winner"];
         const int earned = winner == "PLAYER" ? 15 : winner == "DRAW" ? 5 : 0;
-        const int paid = run.report["coins_after"].get<int>() - run.report["coins_before"].get<int>();
+        const int paid =
+            run.report["coins_after"].get<int>() - run.report["coins_before"].get<int>();
         if (k < 9) {
             EXPECT_FALSE(league.contains("champion"));
             EXPECT_EQ(paid, earned);

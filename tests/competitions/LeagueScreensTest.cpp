@@ -53,7 +53,8 @@ protected:
     LeagueScreens() {
         DataDir::Use(dir_.path() / "data");
         Forget();
-        SceneManager::Register(MatchScreens::kMainMenuScene, [] { GameObject::Create("MenuMarker"); });
+        SceneManager::Register(MatchScreens::kMainMenuScene,
+                               [] { GameObject::Create("MenuMarker"); });
     }
     ~LeagueScreens() override {
         Forget();
@@ -102,8 +103,9 @@ protected:
         table.emplace_back("Pakistan", userPoints, 10, true, 0, 0, played, false);
         const auto names = ControllerScript::getArrayOfLeagueTeams();
         for (int i = 0; i < 9; ++i) {
-            table.emplace_back(names[static_cast<size_t>(i)], opponentPoints[static_cast<size_t>(i)],
-                               i, false, 0, 0, played, i < played);
+            table.emplace_back(names[static_cast<size_t>(i)],
+                               opponentPoints[static_cast<size_t>(i)], i, false, 0, 0, played,
+                               i < played);
         }
         End::sortPlayerStatsSpeed(table);
         GC::leaguaePlayingTeams = table;
@@ -129,8 +131,8 @@ TEST_F(LeagueScreens, ANewLeagueIsTheUserAndTheFirstNineOtherTeamsOfTheList) {
     };
     const Draw draws[] = {
         {"Pakistan",
-         {"Pakistan", "Russia", "Saudi Arabia", "Egypt", "Uruguay", "Portugal", "Spain",
-          "Mexico", "Iran", "Argentina"}},
+         {"Pakistan", "Russia", "Saudi Arabia", "Egypt", "Uruguay", "Portugal", "Spain", "Mexico",
+          "Iran", "Argentina"}},
         {"Spain",
          {"Spain", "Russia", "Saudi Arabia", "Egypt", "Uruguay", "Portugal", "Mexico", "Iran",
           "Argentina", "France"}},
@@ -145,7 +147,8 @@ TEST_F(LeagueScreens, ANewLeagueIsTheUserAndTheFirstNineOtherTeamsOfTheList) {
         for (const leaguaeTeam& t : GC::leaguaePlayingTeams) names.push_back(t.name.value_or(""));
         EXPECT_EQ(names, d.names);
         EXPECT_EQ(GC::leaguaePlayingTeams[0].matchNumber, 10);
-        for (int i = 1; i < 10; ++i) EXPECT_EQ(GC::leaguaePlayingTeams[static_cast<size_t>(i)].matchNumber, i - 1);
+        for (int i = 1; i < 10; ++i)
+            EXPECT_EQ(GC::leaguaePlayingTeams[static_cast<size_t>(i)].matchNumber, i - 1);
         EXPECT_EQ(TextOf(screen, "matchTitleLabel"), "0");
         // Everyone on 0 points: the screen reads the table from its end, so the user's row
         // (first in the table) is the last of the ten, with the club's name.
@@ -162,8 +165,8 @@ TEST_F(LeagueScreens, NextSchedulesTheLowestPlacedTeamNotYetMetInTheLeaguesOwnLi
         const char* opponent;  // then scheduled
         int team2;             // its number in the league list
     };
-    for (const Schedule& c : {Schedule{0, "Russia", 0}, Schedule{2, "Egypt", 2},
-                              Schedule{8, "Argentina", 8}}) {
+    for (const Schedule& c :
+         {Schedule{0, "Russia", 0}, Schedule{2, "Egypt", 2}, Schedule{8, "Argentina", 8}}) {
         SCOPED_TRACE(c.opponent);
         Forget();
         Prefs::DeleteAll();
@@ -180,7 +183,8 @@ TEST_F(LeagueScreens, NextSchedulesTheLowestPlacedTeamNotYetMetInTheLeaguesOwnLi
         EXPECT_EQ(GC::OpponentTeamName, c.opponent);
         EXPECT_EQ(ControllerScript::team2Name, c.opponent);
         EXPECT_EQ(ControllerScript::team2, c.team2);
-        EXPECT_TRUE(GC::leaguaePlayingTeams[static_cast<size_t>(Table::scheduledRow)].alreadyPlayedWithHost);
+        EXPECT_TRUE(GC::leaguaePlayingTeams[static_cast<size_t>(Table::scheduledRow)]
+                        .alreadyPlayedWithHost);
         // Every later screen names the opponent by team2 in the mode's list.
         EXPECT_EQ(MatchEndFlow::OpponentName(), c.opponent);
         GameObject::Destroy(GameObject::Find("versusMenu"));
@@ -207,7 +211,8 @@ TEST_F(LeagueScreens, TheEndScreenPaysAndTheMatchIsWrittenOnceWhenTheScreenIsLef
     };
     for (const Result& r : results) {
         for (const char* leave : {"Next", "Quit"}) {
-            SCOPED_TRACE(std::string(leave) + " after " + std::to_string(static_cast<int>(r.winner)));
+            SCOPED_TRACE(std::string(leave) + " after " +
+                         std::to_string(static_cast<int>(r.winner)));
             Forget();
             Prefs::DeleteAll();
             ASSERT_NE(OpenTable(), nullptr);
@@ -234,8 +239,9 @@ TEST_F(LeagueScreens, TheEndScreenPaysAndTheMatchIsWrittenOnceWhenTheScreenIsLef
             EXPECT_EQ(russia->pointss, r.opponentPoints);
             for (const leaguaeTeam& t : table) EXPECT_EQ(Games(t), 1) << t.name.value_or("");
             EXPECT_EQ(TotalPoints(table), 10);  // five matches of two points each
-            EXPECT_TRUE(std::is_sorted(table.begin(), table.end(),
-                                       [](const auto& a, const auto& b) { return a.pointss < b.pointss; }));
+            EXPECT_TRUE(
+                std::is_sorted(table.begin(), table.end(),
+                               [](const auto& a, const auto& b) { return a.pointss < b.pointss; }));
             EXPECT_EQ(SavedFile(), table);
             EXPECT_EQ(Prefs::GetInt(GC::kLeaguaeMatchNumberKey, -1), 1);
             EXPECT_EQ(Prefs::GetInt(GC::kLeaguaeSaveKey, -1), 1);
@@ -250,7 +256,8 @@ TEST_F(LeagueScreens, TheSimulatedMatchDayNeverLetsTheLowerPlacedTeamOfAPairWin)
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         Random::InitState(seed);
         std::vector<leaguaeTeam> table;
-        for (int i = 0; i < 9; ++i) table.emplace_back("Team" + std::to_string(i), i, i, false, 0, 0, 0, false);
+        for (int i = 0; i < 9; ++i)
+            table.emplace_back("Team" + std::to_string(i), i, i, false, 0, 0, 0, false);
         table.insert(table.begin() + 3, leaguaeTeam("User", 3, 10, true, 0, 0, 0, false));
         GC::leaguaePlayingTeams = table;
         GC::leaguaeOppenentTeam = "Team5";
@@ -274,8 +281,9 @@ TEST_F(LeagueScreens, TheSimulatedMatchDayNeverLetsTheLowerPlacedTeamOfAPairWin)
         }
         EXPECT_EQ(Games(*ByNumber(after, 10)), 0);  // the user's match is not simulated
         EXPECT_EQ(Games(*ByNumber(after, 5)), 0);
-        EXPECT_TRUE(std::is_sorted(after.begin(), after.end(),
-                                   [](const auto& a, const auto& b) { return a.pointss < b.pointss; }));
+        EXPECT_TRUE(std::is_sorted(after.begin(), after.end(), [](const auto& a, const auto& b) {
+            return a.pointss < b.pointss;
+        }));
     }
     EXPECT_GT(draws, 60);  // both outcomes, about evenly
     EXPECT_GT(wins, 60);
@@ -287,8 +295,8 @@ TEST_F(LeagueScreens, TheSimulatedMatchDayNeverLetsTheLowerPlacedTeamOfAPairWin)
 TEST_F(LeagueScreens, TheNinthMatchIsWrittenAndDecidesTheTitle) {
     struct Finish {
         const char* name;
-        int userPoints;               // before the ninth match
-        std::vector<int> opponents;   // before it, by list number
+        int userPoints;              // before the ninth match
+        std::vector<int> opponents;  // before it, by list number
         Winner result;
         bool title;
         bool alreadyUnlocked;
@@ -298,7 +306,12 @@ TEST_F(LeagueScreens, TheNinthMatchIsWrittenAndDecidesTheTitle) {
         {"clear leader wins", 14, flat, Winner::PLAYER, true, false},
         {"clear leader loses, still top", 14, flat, Winner::AI, true, false},
         {"second place", 10, {4, 6, 7, 8, 9, 10, 11, 15, 8}, Winner::PLAYER, false, false},
-        {"level on top after the last match", 12, {4, 6, 7, 8, 9, 10, 11, 12, 14}, Winner::PLAYER, true, false},
+        {"level on top after the last match",
+         12,
+         {4, 6, 7, 8, 9, 10, 11, 12, 14},
+         Winner::PLAYER,
+         true,
+         false},
         {"a second title", 14, flat, Winner::PLAYER, true, true},
     };
     for (const Finish& c : cases) {
@@ -427,8 +440,16 @@ TEST_F(LeagueScreens, RepeatedNamesAndAChangedNationalTeamUpdateOnlyTheRightReco
         int scheduledNumber;                 // the record the next button must take
     };
     const Odd cases[] = {
-        {"a name twice", {"Russia", "Egypt", "Egypt", "Iran", "Spain", "Mexico", "Peru", "Chile", "Oman"}, 2, "Pakistan", 2},
-        {"the user now plays for an opponent's team", {"Russia", "Egypt", "Iran", "Spain", "Mexico", "Peru", "Chile", "Oman", "Fiji"}, 0, "Russia", 0},
+        {"a name twice",
+         {"Russia", "Egypt", "Egypt", "Iran", "Spain", "Mexico", "Peru", "Chile", "Oman"},
+         2,
+         "Pakistan",
+         2},
+        {"the user now plays for an opponent's team",
+         {"Russia", "Egypt", "Iran", "Spain", "Mexico", "Peru", "Chile", "Oman", "Fiji"},
+         0,
+         "Russia",
+         0},
     };
     for (const Odd& c : cases) {
         SCOPED_TRACE(c.name);
@@ -436,7 +457,9 @@ TEST_F(LeagueScreens, RepeatedNamesAndAChangedNationalTeamUpdateOnlyTheRightReco
         Prefs::DeleteAll();
         std::vector<leaguaeTeam> table;
         table.emplace_back("Pakistan", 0, 10, true, 0, 0, 0, false);
-        for (int i = 0; i < 9; ++i) table.emplace_back(c.opponents[static_cast<size_t>(i)], 0, i, false, 0, 0, 0, i < c.metAlready);
+        for (int i = 0; i < 9; ++i)
+            table.emplace_back(c.opponents[static_cast<size_t>(i)], 0, i, false, 0, 0, 0,
+                               i < c.metAlready);
         GC::leaguaePlayingTeams = table;
         GC::leaguaeMatchNumber = 1;  // any saved league past its first match
         GC::SaveleaguaeStaticVariablesValue();
@@ -444,7 +467,8 @@ TEST_F(LeagueScreens, RepeatedNamesAndAChangedNationalTeamUpdateOnlyTheRightReco
         ASSERT_NE(OpenTable(c.userTeamNow), nullptr);
         End* end = PlayScheduled(Winner::PLAYER);
         ASSERT_NE(end, nullptr);
-        EXPECT_EQ(GC::leaguaePlayingTeams[static_cast<size_t>(Table::scheduledRow)].matchNumber, c.scheduledNumber);
+        EXPECT_EQ(GC::leaguaePlayingTeams[static_cast<size_t>(Table::scheduledRow)].matchNumber,
+                  c.scheduledNumber);
         Press(kEnd, "Next", 0);
         const std::vector<leaguaeTeam>& after = GC::leaguaePlayingTeams;
         EXPECT_EQ(ByNumber(after, 10)->win, 1);
@@ -472,14 +496,15 @@ TEST_F(LeagueScreens, ALeagueFileMissingDamagedOrEmptyStartsANewLeague) {
         std::filesystem::remove(DataDir::File(GameStorage::kSaveLeaguaeFile));
     }
     ASSERT_FALSE(empty.empty());
-    for (const Stored& s : {Stored{"missing", ""}, Stored{"random bytes", random},
-                            Stored{"an empty list", empty}}) {
+    for (const Stored& s :
+         {Stored{"missing", ""}, Stored{"random bytes", random}, Stored{"an empty list", empty}}) {
         SCOPED_TRACE(s.name);
         Forget();
         Prefs::DeleteAll();
         std::filesystem::remove(DataDir::File(GameStorage::kSaveLeaguaeFile));
         if (!s.bytes.empty()) {
-            std::ofstream(DataDir::File(GameStorage::kSaveLeaguaeFile), std::ios::binary) << s.bytes;
+            std::ofstream(DataDir::File(GameStorage::kSaveLeaguaeFile), std::ios::binary)
+                << s.bytes;
         }
         Prefs::SetInt(GC::kLeaguaeSaveKey, 1);
         Prefs::SetInt(GC::kLeaguaeMatchNumberKey, 4);

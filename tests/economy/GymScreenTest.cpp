@@ -61,7 +61,7 @@ protected:
 
     // A trait's value label, price label and bar, read off the screen.
     static UiText* ValueOf(UiPlayerGymMenuScript* g, int trait) {
-        return trait == 0 ? g->player_current_staminaValue
+        return trait == 0   ? g->player_current_staminaValue
                : trait == 1 ? g->player_current_strengthValue
                             : g->player_current_kickValue;
     }
@@ -102,7 +102,8 @@ TEST_F(GymScreen, AFreshInstallBuysOneStaminaStepAndIsRefusedTheNext) {
     EXPECT_EQ(TextOf(dialog, "NeededCoins"), "20 coins needed");
     // Its OK takes the gym's handler off the dialog's event with it.
     Press("insufficientMenu", "OK");
-    EXPECT_EQ(InsufficientAmountDialogListener::AlertDialogConfirmButtonClicked.listenerCount(), 0u);
+    EXPECT_EQ(InsufficientAmountDialogListener::AlertDialogConfirmButtonClicked.listenerCount(),
+              0u);
 }
 
 TEST_F(GymScreen, EachStepCostsItsPriceAndThePlusButtonGoesAtNinety) {
@@ -236,7 +237,8 @@ TEST_F(GymScreen, DoneLeadsBackWhereTheGymWasOpenedFrom) {
         MenuState state;
         const char* opens;
     };
-    for (const Way& w : {Way{MenuState::VERSUS_MENU, "versusMenu"}, Way{MenuState::WELCOME, "welcomeMenu"}}) {
+    for (const Way& w :
+         {Way{MenuState::VERSUS_MENU, "versusMenu"}, Way{MenuState::WELCOME, "welcomeMenu"}}) {
         SCOPED_TRACE(w.opens);
         ASSERT_NE(Open(50), nullptr);
         MenuManager::state = w.state;

@@ -81,6 +81,9 @@ struct AutopilotReport {
     // Why a plan gave the run up before it could play (a fee it cannot pay); "" otherwise.
     std::string failure;
     int matchesPlayed = 0;  // matches that reached their end screen in this run
+    // House ads closed on the way (interstitials) and reward videos paid; -1 with no ads.
+    int adsInterstitials = -1;
+    int adsRewards = 0;
     // Fields a mode's plan adds (a competition's table), as a JSON object; "" for none.
     std::string extra;
     // A mode whose matches are not the match scene's (the shootout) gives its own report:
@@ -185,6 +188,8 @@ private:
     void Observe(CoreGame& core);
     void Play(CoreGame& core, Ball& ball);
     bool HandleScreens();
+    // A house ad over everything: closed as a player closes it. True while one is up.
+    bool HandleHouseAd();
     // Before the match: answers the set-up screens; after it: waits for the main menu.
     void WalkMenus();
     void NoteScreen(const std::string& root);
@@ -232,6 +237,7 @@ private:
     GameObject* menuScreen_ = nullptr;  // the set-up screen being answered
     float menuScreenFor_ = 0.0f;        // real seconds it has been up
     float menuWait_ = 0.0f;             // real seconds since the last press on it
+    float adWait_ = 0.0f;               // real seconds the current house ad has been up
     bool menuChoiceMade_ = false;       // its choice (a kit, a ball) is pressed
     bool endSeen_ = false;              // this match's end screen (the plan's matchEnd) opened
     ViewMeter view_;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "economy/GameConstants.h"
-#include "platform/Log.h"
+#include "platform/Analytics.h"
 #include "platform/SettingsStore.h"
 
 namespace tl {
@@ -30,7 +30,7 @@ bool AchievementManager::IsAchievementUnlock(AchievementNames achievementName) {
 void AchievementManager::UnlockAchievement(AchievementNames achievementName) {
     SavePlayerLevel(getPlayerLevel() + 1);
     SaveNumberOfAchivementsUnlocked(getTotalNumberOfAchievementsUnlocked() + 1);
-    Log::Debug("analytics: achievementsUnlock:" + std::string(KeyOf(achievementName)));
+    Analytics::Event("achievementsUnlock:" + std::string(KeyOf(achievementName)));
     GameConstants::unlockItem(KeyOf(achievementName));  // stores 1 and flushes
 }
 
@@ -40,7 +40,7 @@ int AchievementManager::getPlayerLevel() {
 
 void AchievementManager::SavePlayerLevel(int playerLevel) {
     Prefs::SetInt(GameConstants::kPlayerLevelKey, playerLevel);
-    Log::Debug("analytics: playerlevel:" + std::to_string(playerLevel));
+    Analytics::Event("playerlevel:" + std::to_string(playerLevel));
     Prefs::Flush();
 }
 
@@ -50,7 +50,7 @@ int AchievementManager::getTotalNumberOfAchievementsUnlocked() {
 
 void AchievementManager::SaveNumberOfAchivementsUnlocked(int acheivements) {
     Prefs::SetInt(GameConstants::kNumberOfUnlockedAchievementsKey, acheivements);
-    Log::Debug("analytics: Number of acheivements unlocked : " + std::to_string(acheivements));
+    Analytics::Event("Number of acheivements unlocked : " + std::to_string(acheivements));
     Prefs::Flush();
 }
 

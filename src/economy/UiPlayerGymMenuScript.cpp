@@ -13,8 +13,8 @@
 #include "menus/MatchEndFlow.h"
 #include "menus/MatchScreens.h"
 #include "menus/MenuManager.h"
+#include "platform/Analytics.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -346,7 +346,7 @@ void UiPlayerGymMenuScript::SelectCountry(GameObject* country) {
 void UiPlayerGymMenuScript::AlertDialogConfirmedButtonClicked() {
     teamQuestion_.Done();
     ++check;
-    Log::Debug("analytics: My Team MyTeamName_=" + tempTeam);
+    Analytics::Event("My Team", {{"MyTeamName_", tempTeam}});
     ChooseTeam(tempTeam);
 }
 

@@ -10,6 +10,7 @@
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
 #include "economy/GymAutopilot.h"
+#include "economy/EconomyAutopilotPlans.h"
 #include "match/FootballMatchScene.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MainMenuScene.h"
@@ -72,6 +73,8 @@ void GameSetup::RegisterAutopilotPlans() {
     RegisterLeagueAutopilotPlan();
     RegisterGymAutopilotPlan();
     RegisterWorldCupAutopilotPlan();
+    RegisterDailyAutopilotPlan();
+    RegisterProgressAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

@@ -4,6 +4,7 @@
 #include "competitions/KnockoutTournament.h"
 #include "competitions/PLayerListController.h"
 #include "competitions/SelectEnemyPlayerScript.h"
+#include "competitions/SuddenDeath.h"
 #include "competitions/TeamFigures.h"
 #include "competitions/UILeaguaeLevelsMenuManager.h"
 #include "competitions/UILeaguaeMatchEndMenuManager.h"
@@ -36,6 +37,7 @@ void RegisterCompetitionScreens() {
     }
     TeamFigures::RegisterOpponentPrefabs();
     RegisterTournamentScreens();
+    RegisterSuddenDeathScreens();
 
     // The World Cup: the group screen (also opened by path from the main menu), the
     // bracket, the end-of-match screen and its dialogs (the final one also by the path the

@@ -50,7 +50,7 @@ void RegisterLeagueAutopilotPlan() {
     Autopilot::RegisterPlan("league", [] {
         AutopilotPlan plan;
         plan.mode = "LEAGUE";
-        plan.toMatch = AutopilotPlan::WayToKickOff("League");
+        plan.toMatch = AutopilotPlan::MatchSetUp("League");
         plan.toMatch.push_back({"UILeaguaeLevelsMenu", "Next"});
         plan.toMatch.push_back({"leaguaeFinalDialog", "Ok"});  // a title, more matches to play
         // A title goes to the trophy's dialog (over the match when there is no trophy

@@ -16,6 +16,7 @@
 #include "controls/SteeringFrame.h"
 #include "content/Balls.h"
 #include "content/Kits.h"
+#include "economy/AchievementManager.h"
 #include "economy/GameConstants.h"
 #include "economy/StadiumManager.h"
 #include "footballers/Player.h"
@@ -130,7 +131,7 @@ constexpr ScreenButton kScreens[] = {
 AutopilotPlan QuickPlan() {
     AutopilotPlan plan;
     plan.mode = "QUICK_MATCH";
-    plan.toMatch = AutopilotPlan::WayToKickOff("QuickMatch");
+    plan.toMatch = AutopilotPlan::MatchSetUp("QuickMatch");
     return plan;
 }
 
@@ -162,6 +163,20 @@ double WallNow() {
 
 }  // namespace
 
+std::vector<AutopilotPlan::Step> AutopilotPlan::MatchSetUp(const std::string& modeButton) {
+    return {
+        {"welcomeMenu", "Play"},
+        {"mainMenu", modeButton},
+        {"versusMenu", "Start"},
+        {"PlayerLineUpMenu3d", "Next"},
+        {"uniformSelection", "Next"},
+        {"ballSelectionMenu", "Next"},
+        {"StadiumSelectionMenu", "Next"},
+        {"gymMenu", "Back"},
+        {"teamSelection", "Back"},
+    };
+}
+
 // ---- report -----------------------------------------------------------------------------
 
 bool AutopilotReport::StraightFromOwnKickOff(const Goal& g) const {
@@ -178,6 +193,8 @@ std::string AutopilotReport::ToJson() const {
         nlohmann::ordered_json own = nlohmann::ordered_json::parse(replaced, nullptr, false);
         if (own.is_object()) {
             own["screens"] = screens;
+            own["achievements"] = achievements;
+            own["player_level"] = playerLevel;
             if (adsInterstitials >= 0) {
                 own["ads"] = {{"interstitials", adsInterstitials}, {"rewards", adsRewards}};
             }
@@ -243,6 +260,8 @@ std::string AutopilotReport::ToJson() const {
     j["ground"] = ground;
     j["screens"] = screens;
     j["matches_played"] = matchesPlayed;
+    j["achievements"] = achievements;
+    j["player_level"] = playerLevel;
     if (adsInterstitials >= 0) {
         j["ads"] = {{"interstitials", adsInterstitials}, {"rewards", adsRewards}};
     }
@@ -260,20 +279,6 @@ std::string AutopilotReport::ToJson() const {
 }
 
 // ---- set-up -------------------------------------------------------------------------------
-
-std::vector<AutopilotPlan::Step> AutopilotPlan::WayToKickOff(const std::string& modeButton) {
-    return {
-        {"welcomeMenu", "Play"},
-        {"mainMenu", modeButton},
-        {"versusMenu", "Start"},
-        {"PlayerLineUpMenu3d", "Next"},
-        {"uniformSelection", "Next"},
-        {"ballSelectionMenu", "Next"},
-        {"StadiumSelectionMenu", "Next"},
-        {"gymMenu", "Back"},
-        {"teamSelection", "Back"},
-    };
-}
 
 void Autopilot::RegisterPlan(const std::string& name, std::function<AutopilotPlan()> make) {
     Plans()[name] = std::move(make);
@@ -857,6 +862,8 @@ void Autopilot::Finish() {
     finished_ = true;
     phase_ = Phase::Done;
     report_.coinsAfter = GameConstants::getCoins();
+    report_.achievements = AchievementManager::UnlockedNames();
+    report_.playerLevel = AchievementManager::getPlayerLevel();
     if (AdController::instance) {
         report_.adsInterstitials = AdController::instance->interstitialsShown;
         report_.adsRewards = AdController::instance->rewardsPaid;

@@ -81,6 +81,9 @@ struct AutopilotReport {
     // Why a plan gave the run up before it could play (a fee it cannot pay); "" otherwise.
     std::string failure;
     int matchesPlayed = 0;  // matches that reached their end screen in this run
+    // The achievements unlocked and the player level as the run ended (every mode).
+    std::vector<std::string> achievements;
+    int playerLevel = 1;
     // House ads closed on the way (interstitials) and reward videos paid; -1 with no ads.
     int adsInterstitials = -1;
     int adsRewards = 0;
@@ -110,10 +113,10 @@ struct AutopilotPlan {
         std::string root;    // the screen's root object
         std::string button;  // the button a player presses on it
     };
-    // The way from the welcome screen to a kick-off every mode shares: Play, the main
-    // menu's `modeButton`, then the versus, line-up, kit, ball and stadium screens (and
-    // back out of the first run's team choice). A mode adds its own screens to it.
-    static std::vector<Step> WayToKickOff(const std::string& modeButton);
+    // The way a match is set up from the welcome screen: Play, the main menu's
+    // `modeButton`, then the versus, line-up, kit, ball and stadium screens (and, on a
+    // first run, the team choice's screens back out).
+    static std::vector<Step> MatchSetUp(const std::string& modeButton);
 
     std::string mode = "QUICK_MATCH";  // the report's mode
     std::vector<Step> toMatch;         // from the first menu to each kick-off

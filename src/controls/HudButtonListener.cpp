@@ -171,6 +171,7 @@ void HudButtonListener::ReadDesktopButtons(bool passTaken) {
         }
     }
     if (Input::GetKeyDown(Key::F1)) ToggleHelp();
+    if (Input::GetKeyDown(Key::F2) && fpsLabel) fpsLabel->SetActive(!fpsLabel->activeSelf());
 }
 
 void HudButtonListener::ScreenPass(bool down) {

@@ -100,7 +100,7 @@ void RegisterPenaltyAutopilotPlan() {
     Autopilot::RegisterPlan("penalty", [] {
         AutopilotPlan plan;
         plan.mode = "PENALTY";
-        plan.toMatch = AutopilotPlan::WayToKickOff("Penalties");
+        plan.toMatch = AutopilotPlan::MatchSetUp("Penalties");
         // Once the shootout is up, its own pilot plays it; its report is the run's.
         plan.takeOver = [](Autopilot& pilot) {
             if (!paneltyShootListener::share) return false;

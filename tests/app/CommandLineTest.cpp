@@ -150,10 +150,12 @@ TEST(CommandLine, AutoplayDailyPlaysTheChallengeOnceADay) {
     EXPECT_EQ(j["mode"], "DAILY_CHALLENGE");
     EXPECT_EQ(j["clock"], "60:00");
     const auto& screens = j["screens"];
-    ASSERT_GE(screens.size(), 4u);
-    EXPECT_EQ(screens[0], "welcomeMenu");
-    EXPECT_EQ(screens[1], "mainMenu");
-    EXPECT_EQ(screens[2], "versusMenu");
+    // A first run opens on the gym's team choice, whose way on is the welcome screen.
+    ASSERT_GE(screens.size(), 5u);
+    EXPECT_EQ(screens[0], "gymMenu");
+    EXPECT_EQ(screens[1], "welcomeMenu");
+    EXPECT_EQ(screens[2], "mainMenu");
+    EXPECT_EQ(screens[3], "versusMenu");
     EXPECT_EQ(screens.back(), "mainMenu");
     EXPECT_NE(std::find(screens.begin(), screens.end(), "matchendQuick"), screens.end());
     const bool won = j["winner"] == "PLAYER";

@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "ads/Advertising.h"
+#include "competitions/CareerAutopilot.h"
 #include "competitions/LeagueAutopilot.h"
+#include "competitions/MapScene.h"
+#include "competitions/SuddenDeath.h"
 #include "competitions/WorldCupAutopilot.h"
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
@@ -66,15 +69,18 @@ void GameSetup::RegisterScenes() {
     });
     RegisterPenaltyScene();
     RegisterVictoryScene();
+    RegisterMapScene();
 }
 
 void GameSetup::RegisterAutopilotPlans() {
     RegisterPenaltyAutopilotPlan();
-    RegisterLeagueAutopilotPlan();
-    RegisterGymAutopilotPlan();
-    RegisterWorldCupAutopilotPlan();
+    RegisterCareerAutopilotPlan();
     RegisterDailyAutopilotPlan();
     RegisterProgressAutopilotPlan();
+    RegisterWorldCupAutopilotPlan();
+    RegisterSuddenDeathAutopilotPlan();
+    RegisterLeagueAutopilotPlan();
+    RegisterGymAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

@@ -9,6 +9,9 @@
 #include "competitions/UILeaguaeLevelsMenuManager.h"
 #include "competitions/UILeaguaeMatchEndMenuManager.h"
 #include "competitions/leaguageFinalDialogueListener.h"
+#include "competitions/UiRegionTeamSelectionMenuListener.h"
+#include "competitions/UiWorldMapMenuListener.h"
+#include "competitions/WorldCupUnlockDailog.h"
 #include "competitions/wcEndMatchSummary.h"
 #include "competitions/wcFinalDialogue.h"
 #include "competitions/wcGroupStage.h"
@@ -31,6 +34,13 @@ constexpr const char* kVersusPaths[] = {"SubMenus/VersusMenu3d", "Menus/VersusMe
 void RegisterCompetitionScreens() {
     MatchScreens::RegisterField("versusMenu", SelectEnemyPlayerScript::Build);
     MatchScreens::RegisterField("PlayerLineUpMenu3d", PLayerListController::Build);
+    // The career: the world map opened from the main menu and on the way back from a level.
+    MatchScreens::RegisterField("challengeMode", UiWorldMapMenuListener::Build);
+    MatchScreens::RegisterField("worldMap", UiWorldMapMenuListener::Build);
+    MatchScreens::RegisterField("teamSelection", UiRegionTeamSelectionMenuListener::Build);
+    Resources::Register<ObjectTemplate>(
+        WorldCupUnlockDailog::kPath,
+        ObjectTemplate::Make("WorldCupUnlockDailog", WorldCupUnlockDailog::Build));
     for (const char* path : kVersusPaths) {
         Resources::Register<ObjectTemplate>(
             path, ObjectTemplate::Make("versusMenu", SelectEnemyPlayerScript::Build));

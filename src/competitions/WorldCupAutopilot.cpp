@@ -78,11 +78,8 @@ void RegisterWorldCupAutopilotPlan() {
         plan.matchEnd = "WCMatchEndMenuManager";
         // Home through the World Cup's own screens; the World Cup stays saved as it stands.
         plan.leave = {
-            {"PlayerCelebrationMenu", "Back"},
-            {"wcFinalDialog", "OK"},
-            {"WorldcupMenu", "Home"},
-            {"wcGroupStage", "Home"},
-            {"wcknockOuts", "Home"},
+            {"PlayerCelebrationMenu", "Back"}, {"wcFinalDialog", "OK"}, {"WorldcupMenu", "Home"},
+            {"wcGroupStage", "Home"},          {"wcknockOuts", "Home"},
         };
         plan.moreMatches = [] {
             const std::string stage = WorldCupFlow::Stage();

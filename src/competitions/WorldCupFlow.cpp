@@ -89,9 +89,9 @@ void WorldCupFlow::Report(nlohmann::ordered_json& out) {
     nlohmann::ordered_json qualifiers = nlohmann::ordered_json::array();
     if (GameConstants::wcMatchNumber >= GameConstants::wcTotalMatches) {
         wcGroupStage::ComputeQualifiers(UserTeam());
-        for (const std::string* q : {&wcGroupStage::a1, &wcGroupStage::b1, &wcGroupStage::c1,
-                                     &wcGroupStage::d1, &wcGroupStage::a2, &wcGroupStage::b2,
-                                     &wcGroupStage::c2, &wcGroupStage::d2}) {
+        for (const std::string* q :
+             {&wcGroupStage::a1, &wcGroupStage::b1, &wcGroupStage::c1, &wcGroupStage::d1,
+              &wcGroupStage::a2, &wcGroupStage::b2, &wcGroupStage::c2, &wcGroupStage::d2}) {
             qualifiers.push_back(*q);
         }
     }

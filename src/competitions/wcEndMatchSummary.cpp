@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "ads/Advertising.h"
 #include "competitions/WorldCupFlow.h"
 #include "competitions/wcGroupStage.h"
 #include "economy/GameConstants.h"
@@ -83,12 +84,16 @@ void wcEndMatchSummary::assigntournamentPoints() {
                 Add(t, 0, 1, 0, GC::wcMatchDrawPoints);
                 break;
             case Winner::AI:
-                if (mine) Add(t, 0, 0, 1, GC::wcMatchLosePoints);
-                else Add(t, 1, 0, 0, GC::wcMatchWinPoints);
+                if (mine)
+                    Add(t, 0, 0, 1, GC::wcMatchLosePoints);
+                else
+                    Add(t, 1, 0, 0, GC::wcMatchWinPoints);
                 break;
             case Winner::PLAYER:
-                if (mine) Add(t, 1, 0, 0, GC::wcMatchWinPoints);
-                else Add(t, 0, 0, 1, GC::wcMatchLosePoints);
+                if (mine)
+                    Add(t, 1, 0, 0, GC::wcMatchWinPoints);
+                else
+                    Add(t, 0, 0, 1, GC::wcMatchLosePoints);
                 break;
         }
     }
@@ -123,8 +128,8 @@ void wcEndMatchSummary::assigntournamentPointsToOtherTeams() {
                 continue;
             }
             const int value = day >= 1 && day <= 3
-                                  ? kOtherGroups[static_cast<size_t>(day - 1)]
-                                                [coin == 1 ? 0 : 1][static_cast<size_t>(p)]
+                                  ? kOtherGroups[static_cast<size_t>(day - 1)][coin == 1 ? 0 : 1]
+                                                [static_cast<size_t>(p)]
                                   : 0;
             ApplySimulated(t, value);
         }
@@ -137,13 +142,17 @@ void wcEndMatchSummary::Build(GameObject& root) {
     UiRect* panel = MatchScreens::Frame(root, {760.0f, 640.0f});
     auto* self = root.AddComponent<wcEndMatchSummary>();
 
-    self->bonusLabel = MatchScreens::Label(panel, "Result", "", 48.0f, {0.0f, -50.0f}, {600.0f, 60.0f});
+    self->bonusLabel =
+        MatchScreens::Label(panel, "Result", "", 48.0f, {0.0f, -50.0f}, {600.0f, 60.0f});
     self->bonusLabel->fontStyle = FontStyle::BOLD;
     self->team1Sprite = MatchEndFlow::Flag(panel, "Team1Flag", {-260.0f, -120.0f}, kFlagSize);
     self->team2Sprite = MatchEndFlow::Flag(panel, "Team2Flag", {260.0f, -120.0f}, kFlagSize);
-    self->team1Label = MatchScreens::Label(panel, "Team1", "", 22.0f, {-260.0f, -190.0f}, {220.0f, 30.0f});
-    self->team2Label = MatchScreens::Label(panel, "Team2", "", 22.0f, {260.0f, -190.0f}, {220.0f, 30.0f});
-    self->GoalLabel = MatchScreens::Label(panel, "Goals", "", 44.0f, {0.0f, -124.0f}, {200.0f, 56.0f});
+    self->team1Label =
+        MatchScreens::Label(panel, "Team1", "", 22.0f, {-260.0f, -190.0f}, {220.0f, 30.0f});
+    self->team2Label =
+        MatchScreens::Label(panel, "Team2", "", 22.0f, {260.0f, -190.0f}, {220.0f, 30.0f});
+    self->GoalLabel =
+        MatchScreens::Label(panel, "Goals", "", 44.0f, {0.0f, -124.0f}, {200.0f, 56.0f});
     self->GoalLabel->fontStyle = FontStyle::BOLD;
 
     self->poss = MatchEndMenuScript::Bar(panel, "Possession", "Possession", -250.0f);
@@ -153,7 +162,8 @@ void wcEndMatchSummary::Build(GameObject& root) {
     UiRect* coin = UiRect::Create("CoinIcon", panel);
     coin->Place({0.5f, 1.0f}, {-90.0f, -386.0f}, {52.0f, 52.0f});
     MatchScreens::Image(coin, "coin")->raycastTarget = false;
-    self->coinsEarn = MatchScreens::Label(panel, "Coins", "0", 36.0f, {-10.0f, -386.0f}, {110.0f, 52.0f});
+    self->coinsEarn =
+        MatchScreens::Label(panel, "Coins", "0", 36.0f, {-10.0f, -386.0f}, {110.0f, 52.0f});
     self->coinsEarn->fontStyle = FontStyle::BOLD;
     self->coinsEarn->color = kGold;
     self->coins2xTextWC =
@@ -173,13 +183,13 @@ void wcEndMatchSummary::Build(GameObject& root) {
     next->defaultFocus = true;
     self->nextMatchButton = next->gameObject();
     self->restartButton =
-        MatchScreens::Button(panel, "Restart", "button_blue", "RESTART", {0.0f, 30.0f},
-                             [self] { self->restartButtonClicked(); })
-            ->gameObject();
+        MatchScreens::Button(panel, "Restart", "button_blue", "RESTART", {0.0f, 30.0f}, [self] {
+            self->restartButtonClicked();
+        })->gameObject();
     self->mainmenuButton =
-        MatchScreens::Button(panel, "MainMenu", "button_red", "QUIT", {-240.0f, 30.0f},
-                             [self] { self->QuitMatchButtonClicked(); })
-            ->gameObject();
+        MatchScreens::Button(panel, "MainMenu", "button_red", "QUIT", {-240.0f, 30.0f}, [self] {
+            self->QuitMatchButtonClicked();
+        })->gameObject();
 }
 
 void wcEndMatchSummary::Start() {
@@ -265,11 +275,15 @@ void wcEndMatchSummary::Update() {
 }
 
 void wcEndMatchSummary::OnEnable() {
-    MatchEndFlow::AskAdvertising("ShowBanner");
+    if (AdController::instance && AdConstants::shouldBannerShowInMatch == 1) {
+        AdController::instance->ShowBannerAd();
+    }
 }
 
 void wcEndMatchSummary::OnDisable() {
-    MatchEndFlow::AskAdvertising("HideBanner");
+    if (AdController::instance && AdConstants::shouldBannerShowInMatch == 1) {
+        AdController::instance->HideBannerAd();
+    }
 }
 
 void wcEndMatchSummary::WriteResultsAndSave() {
@@ -339,8 +353,9 @@ void wcEndMatchSummary::AlertDialogConfirmButtonClicked() {
     if (balance < price) {
         GC::neededCoins = price - balance;
         DropHandlers();
-        insufficientHandler_ = InsufficientAmountDialogListener::AlertDialogConfirmButtonClicked.AddListener(
-            [this] { insufficientDialogConfirmButtonClicked(); });
+        insufficientHandler_ =
+            InsufficientAmountDialogListener::AlertDialogConfirmButtonClicked.AddListener(
+                [this] { insufficientDialogConfirmButtonClicked(); });
         AlertDialogManager::enableCloseButton = true;
         InsufficientAmountDialogListener::Open(kInsufficientText);
         return;
@@ -360,9 +375,10 @@ void wcEndMatchSummary::AlertDialogConfirmButtonClicked() {
 }
 
 void wcEndMatchSummary::insufficientDialogConfirmButtonClicked() {
-    Log::Debug("Event Count: " +
-               std::to_string(InsufficientAmountDialogListener::AlertDialogConfirmButtonClicked
-                                  .listenerCount()));
+    Log::Debug(
+        "Event Count: " +
+        std::to_string(
+            InsufficientAmountDialogListener::AlertDialogConfirmButtonClicked.listenerCount()));
     if (insufficientHandler_) {
         InsufficientAmountDialogListener::AlertDialogConfirmButtonClicked.RemoveListener(
             insufficientHandler_);
@@ -376,18 +392,17 @@ void wcEndMatchSummary::CollectCoins() {
 }
 
 void wcEndMatchSummary::ShowRewardVideo() {
-    // One reward a screen: the offer goes once it has paid.
+    // One video a screen, and its coins come with its end (the reward handler), never
+    // with the press: the offer goes once it is taken.
     if (rewardTaken_) return;
     rewardTaken_ = true;
-    GC::rewardCurrentState = AdRewardStates::HalfCoins;
-    MatchEndFlow::AskAdvertising("OnRewarded");
-    GC::updateCoins(GC::getCoins() + kRewardVideoCoins);
-    HeaderMenuListener::RefreshHeader();
     MatchEndFlow::Show(DoubleCoins, false);
+    Advertising::AskReward(static_cast<int>(AdRewardStates::HalfCoins));
 }
 
 void wcEndMatchSummary::DropHandlers() {
-    if (restartHandler_) AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(restartHandler_);
+    if (restartHandler_)
+        AlertDialogManager::AlertDialogConfirmButtonClicked.RemoveListener(restartHandler_);
     restartHandler_ = 0;
     if (insufficientHandler_) {
         InsufficientAmountDialogListener::AlertDialogConfirmButtonClicked.RemoveListener(

@@ -2,7 +2,7 @@
 // shows the result with the statistics bars and what the match earned, counts the match
 // (a group match day or a knockout match), and when left writes the match day into the
 // group tables (the user's result, groups B to D, the rest of group A) and saves. It also
-// offers a paid restart of the match and a reward video.
+// offers a paid restart of the match and one reward video.
 //
 // The match is counted in memory when the screen opens and saved only once its results
 // are written, so a World Cup on disk is always a whole number of match days.
@@ -25,7 +25,6 @@ class wcEndMatchSummary : public Component {
 public:
     static constexpr const char* kRestartQuestion = "Are you sure you want to restart match?";
     static constexpr const char* kInsufficientText = "InSufficient Coins";
-    static constexpr int kRewardVideoCoins = 20;
 
     UiText* team1Label = nullptr;
     UiText* team2Label = nullptr;
@@ -83,7 +82,7 @@ private:
 
     bool finalPlayed_ = false;  // this screen counted the final
     bool written_ = false;      // the results are in and saved
-    bool rewardTaken_ = false;  // the reward video's coins are paid
+    bool rewardTaken_ = false;  // the reward video was asked for
     uint64_t restartHandler_ = 0;
     uint64_t insufficientHandler_ = 0;
     Ref<GameObject> question_;

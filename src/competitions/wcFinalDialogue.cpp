@@ -25,8 +25,8 @@ void wcFinalDialogue::Build(GameObject& root) {
     auto* self = root.AddComponent<wcFinalDialogue>();
     MatchScreens::Label(panel, "Title", "WORLD CUP FINAL", 34.0f, {0.0f, -50.0f}, {540.0f, 44.0f})
         ->fontStyle = FontStyle::BOLD;
-    self->label = MatchScreens::Label(panel, "Description", "", 24.0f, {0.0f, -120.0f},
-                                      {540.0f, 80.0f});
+    self->label =
+        MatchScreens::Label(panel, "Description", "", 24.0f, {0.0f, -120.0f}, {540.0f, 80.0f});
     self->label->wrap = true;
     UiRect* coin = UiRect::Create("CoinIcon", panel);
     coin->Place({0.5f, 1.0f}, {-60.0f, -206.0f}, {52.0f, 52.0f});

@@ -26,7 +26,7 @@ namespace {
 using GC = GameConstants;
 
 constexpr const char* kGroupLetters[] = {"A", "B", "C", "D"};
-constexpr glm::vec2 kTable{780.0f, 330.0f};
+constexpr glm::vec2 kTable{780.0f, 296.0f};
 constexpr float kRowHeight = 58.0f;
 // Column centres from the table's left edge: flag, name, won, lost, drawn, points.
 constexpr float kFlagX = 56.0f;
@@ -47,12 +47,12 @@ bool Named(const tournamentTeam& t, std::string_view name) {
 // ---- the field and the draw ---------------------------------------------------------------
 
 const std::array<const char*, 54> wcGroupStage::kTeamPlayerNames = {
-    "Amir",   "Bruno",  "Carlos", "Dario",   "Emeka",  "Farid",  "Goran",  "Hugo",   "Ivan",
-    "Jonas",  "Kofi",   "Luca",   "Mateo",   "Nadim",  "Omar",   "Pavel",  "Quinn",  "Rafael",
-    "Sami",   "Tomas",  "Umar",   "Viktor",  "Wesley", "Xavi",   "Yusuf",  "Zoran",  "Adel",
-    "Bilal",  "Cyril",  "Dmitri", "Elias",   "Felix",  "Gael",   "Hamid",  "Idris",  "Joel",
-    "Karim",  "Lars",   "Milan",  "Nico",    "Oscar",  "Pedro",  "Rami",   "Stefan", "Theo",
-    "Ugo",    "Vidar",  "Walid",  "Yannick", "Zeki",   "Anders", "Basil",  "Cosmin", "Dino"};
+    "Amir",  "Bruno", "Carlos", "Dario",   "Emeka",  "Farid",  "Goran", "Hugo",   "Ivan",
+    "Jonas", "Kofi",  "Luca",   "Mateo",   "Nadim",  "Omar",   "Pavel", "Quinn",  "Rafael",
+    "Sami",  "Tomas", "Umar",   "Viktor",  "Wesley", "Xavi",   "Yusuf", "Zoran",  "Adel",
+    "Bilal", "Cyril", "Dmitri", "Elias",   "Felix",  "Gael",   "Hamid", "Idris",  "Joel",
+    "Karim", "Lars",  "Milan",  "Nico",    "Oscar",  "Pedro",  "Rami",  "Stefan", "Theo",
+    "Ugo",   "Vidar", "Walid",  "Yannick", "Zeki",   "Anders", "Basil", "Cosmin", "Dino"};
 
 std::array<std::string, wcGroupStage::kTeams> wcGroupStage::teamLineUp(std::string_view userTeam) {
     const auto& top = ControllerScript::getArrayOfTopInternationalTeams;
@@ -139,9 +139,10 @@ void wcGroupStage::Build(GameObject& root) {
     // The four tabs.
     for (int g = 0; g < kGroups; ++g) {
         const std::string name = std::string("Group") + kGroupLetters[g];
-        UiButton* tab = HomeScreens::WideButton(
-            screen, name.c_str(), "button_blue", "icon_table", std::string("GROUP ") + kGroupLetters[g],
-            {0.5f, 1.0f}, {-294.0f + 196.0f * g, -232.0f}, {180.0f, 50.0f}, 22.0f);
+        UiButton* tab =
+            HomeScreens::WideButton(screen, name.c_str(), "button_blue", "icon_table",
+                                    std::string("GROUP ") + kGroupLetters[g], {0.5f, 1.0f},
+                                    {-294.0f + 196.0f * g, -232.0f}, {180.0f, 50.0f}, 22.0f);
         tab->onClick.AddListener([self, g] { self->ShowGroup(g); });
     }
 
@@ -149,7 +150,7 @@ void wcGroupStage::Build(GameObject& root) {
     GameObject** panels[] = {&self->gA, &self->gB, &self->gC, &self->gD};
     for (int g = 0; g < kGroups; ++g) {
         UiRect* table = UiRect::Create(std::string("g") + kGroupLetters[g], screen);
-        table->Place({0.5f, 0.5f}, {0.0f, -70.0f}, kTable);
+        table->Place({0.5f, 0.5f}, {0.0f, -56.0f}, kTable);
         table->pivot = {0.5f, 0.5f};
         MatchScreens::Image(table, "panel", 30.0f)->raycastTarget = false;
         for (int c = 0; c < 4; ++c) {
@@ -165,7 +166,7 @@ void wcGroupStage::Build(GameObject& root) {
             line->Place({0.0f, 1.0f}, {kTable.x * 0.5f, y}, {kTable.x - 40.0f, kRowHeight - 6.0f});
             line->pivot = {0.5f, 0.5f};
             UiImage* band = MatchScreens::Image(line, "white");
-            band->color = r < 2 ? glm::vec4(0.2f, 0.55f, 0.3f, 0.35f)   // the two who go through
+            band->color = r < 2 ? glm::vec4(0.2f, 0.55f, 0.3f, 0.35f)  // the two who go through
                                 : glm::vec4(0.1f, 0.15f, 0.25f, 0.35f);
             band->raycastTarget = false;
             UiRect* flag = UiRect::Create("Flag", table);
@@ -188,13 +189,14 @@ void wcGroupStage::Build(GameObject& root) {
         *panels[g] = table->gameObject();
     }
 
-    UiButton* back = HomeScreens::WideButton(screen, "Back", "button_grey", "icon_back", "BACK",
-                                             {0.5f, 0.0f}, {-330.0f, 60.0f}, {200.0f, 62.0f}, 26.0f);
+    UiButton* back =
+        HomeScreens::WideButton(screen, "Back", "button_grey", "icon_back", "BACK", {0.5f, 0.0f},
+                                {-330.0f, 60.0f}, {200.0f, 62.0f}, 26.0f);
     back->cancelButton = true;
     back->onClick.AddListener([self] { self->backButtonClicked(); });
-    UiButton* reset = HomeScreens::WideButton(screen, "Reset", "button_red", "icon_close",
-                                              "Reset All", {0.5f, 0.0f}, {0.0f, 60.0f},
-                                              {220.0f, 62.0f}, 24.0f);
+    UiButton* reset =
+        HomeScreens::WideButton(screen, "Reset", "button_red", "icon_close", "Reset All",
+                                {0.5f, 0.0f}, {0.0f, 60.0f}, {220.0f, 62.0f}, 24.0f);
     reset->onClick.AddListener([self] { self->resetWorldCup(); });
     for (UiText* text : reset->gameObject()->GetComponentsInChildren<UiText>()) {
         if (text->text == "Reset All") self->resetWC = text;
@@ -224,8 +226,7 @@ void wcGroupStage::Start() {
     const bool begun = !teams.empty() || GC::wcMatchNumber > 0 || GC::wcknockoutMatch > 0;
     if (begun && !MasterListUsable(user)) {
         // Tables the screens cannot show would strand the World Cup: it starts again.
-        Log::Warning("World Cup: the saved tables cannot be used (" +
-                     std::to_string(teams.size()) +
+        Log::Warning("World Cup: the saved tables cannot be used (" + std::to_string(teams.size()) +
                      " teams); a new World Cup is drawn and the entry fee stays paid");
         GC::wcStartAfresh();
     }
@@ -304,8 +305,8 @@ void wcGroupStage::nextButtonClicked() {
     if (qualified && GC::wcknockoutMatch == 0) {
         if (GameObject* up = question_.get(); up && !up->isDestroyPending()) return;
         DropHandler();
-        const AlertDialogManager::Question q =
-            AlertDialogManager::Ask(kQualifiedText, true, [this] { AlertDialogConfirmButtonClicked(); });
+        const AlertDialogManager::Question q = AlertDialogManager::Ask(
+            kQualifiedText, true, [this] { AlertDialogConfirmButtonClicked(); });
         handler_ = q.handler;
         question_ = q.dialog;
         groupA();
@@ -349,8 +350,8 @@ void wcGroupStage::ScheduleNextOpponent() {
         }
         if (!next) return;
         ControllerScript::team2 = std::max(0, WorldCupFlow::TeamNumberOf(next->name.value_or("")));
-        Log::Debug("World Cup: every group opponent scheduled once; " +
-                   next->name.value_or("") + " again");
+        Log::Debug("World Cup: every group opponent scheduled once; " + next->name.value_or("") +
+                   " again");
     }
     GC::tournamentOppenentTeam = next->name.value_or("");
     ControllerScript::team2Name = GC::tournamentOppenentTeam;

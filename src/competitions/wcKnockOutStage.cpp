@@ -30,12 +30,13 @@ using G = wcGroupStage;
 constexpr glm::vec2 kFlag{84.0f, 56.0f};
 // Slot centres from the middle of the screen: the quarter-finals down both sides, the
 // semi-finals inside them, the final in the middle.
-constexpr glm::vec2 kQuarterAt[8] = {{-540.0f, 170.0f}, {-540.0f, 60.0f}, {-540.0f, -50.0f},
-                                     {-540.0f, -160.0f}, {540.0f, 170.0f}, {540.0f, 60.0f},
-                                     {540.0f, -50.0f},  {540.0f, -160.0f}};
-constexpr glm::vec2 kSemiAt[4] = {{-330.0f, 115.0f}, {-330.0f, -105.0f}, {330.0f, 115.0f},
-                                  {330.0f, -105.0f}};
-constexpr glm::vec2 kFinalAt[2] = {{-130.0f, 5.0f}, {130.0f, 5.0f}};
+constexpr glm::vec2 kQuarterAt[8] = {{-540.0f, 148.0f},  {-540.0f, 44.0f}, {-540.0f, -60.0f},
+                                     {-540.0f, -164.0f}, {540.0f, 148.0f}, {540.0f, 44.0f},
+                                     {540.0f, -60.0f},   {540.0f, -164.0f}};
+constexpr glm::vec2 kSemiAt[4] = {
+    {-330.0f, 96.0f}, {-330.0f, -112.0f}, {330.0f, 96.0f}, {330.0f, -112.0f}};
+constexpr glm::vec2 kFinalAt[2] = {{-130.0f, -8.0f}, {130.0f, -8.0f}};
+constexpr float kCaptionY = 214.0f;
 
 wcKnockOutStage::Slot MakeSlot(UiRect* parent, const std::string& name, glm::vec2 at) {
     UiRect* box = UiRect::Create(name, parent);
@@ -52,8 +53,8 @@ wcKnockOutStage::Slot MakeSlot(UiRect* parent, const std::string& name, glm::vec
     slot.image->preserveAspect = true;
     slot.image->raycastTarget = false;
     slot.image->color.w = 0.0f;  // clear until it has a team
-    slot.label = HomeScreens::Text(box, "Label", "", 18.0f, {0.5f, 0.0f}, {0.0f, 14.0f},
-                                   {160.0f, 24.0f});
+    slot.label =
+        HomeScreens::Text(box, "Label", "", 18.0f, {0.5f, 0.0f}, {0.0f, 14.0f}, {160.0f, 24.0f});
     return slot;
 }
 
@@ -79,20 +80,21 @@ void wcKnockOutStage::Build(GameObject& root) {
     UiRect* screen = HomeScreens::Screen(root);
     auto* self = root.AddComponent<wcKnockOutStage>();
     HomeScreens::Header(root, /*showHome=*/true);
-    HomeScreens::Text(screen, "Title", "WORLD CUP KNOCKOUTS", 40.0f, {0.5f, 1.0f},
-                      {0.0f, -118.0f}, {700.0f, 52.0f})
+    HomeScreens::Text(screen, "Title", "WORLD CUP KNOCKOUTS", 40.0f, {0.5f, 1.0f}, {0.0f, -118.0f},
+                      {700.0f, 52.0f})
         ->color = HomeScreens::kGold;
     struct Caption {
         const char* name;
         const char* text;
         float x;
+        float below = 0.0f;  // under the usual line (the final's, beneath the winner)
     };
     for (const Caption& c : {Caption{"QuarterCaption", "QUARTER-FINALS", -540.0f},
                              Caption{"SemiCaption", "SEMI-FINALS", -330.0f},
-                             Caption{"FinalCaption", "FINAL", 0.0f},
+                             Caption{"FinalCaption", "FINAL", 0.0f, -156.0f},
                              Caption{"SemiCaption2", "SEMI-FINALS", 330.0f},
                              Caption{"QuarterCaption2", "QUARTER-FINALS", 540.0f}}) {
-        HomeScreens::Words(screen, c.name, c.text, 18.0f, {0.5f, 0.5f}, {c.x, 240.0f},
+        HomeScreens::Words(screen, c.name, c.text, 18.0f, {0.5f, 0.5f}, {c.x, kCaptionY + c.below},
                            {200.0f, 26.0f});
     }
     for (int i = 0; i < 8; ++i) {
@@ -109,13 +111,18 @@ void wcKnockOutStage::Build(GameObject& root) {
     }
     HomeScreens::Text(screen, "Versus", "VS", 30.0f, {0.5f, 0.5f}, {0.0f, 5.0f}, {80.0f, 40.0f});
 
-    // The winner over the final, a gold ribbon when it is the user.
-    Slot winner = MakeSlot(screen, "Winner", {0.0f, 150.0f});
+    // The winner over the final (once there is one), a gold ribbon when it is the user.
+    Slot winner = MakeSlot(screen, "Winner", {0.0f, 128.0f});
     self->Winner = winner.image;
     self->WinnerLabel = winner.label;
     self->WinnerLabel->color = HomeScreens::kGold;
+    UiRect* winnerBox = winner.image->transform().parent()->gameObject()->GetComponent<UiRect>();
+    HomeScreens::Words(winnerBox, "WinnerCaption", "WINNER", 18.0f, {0.5f, 1.0f}, {0.0f, 14.0f},
+                       {200.0f, 26.0f});
+    self->winnerBox_ = winnerBox->gameObject();
+    self->winnerBox_->SetActive(false);
     UiRect* ribbon = UiRect::Create("fireworks", screen);
-    ribbon->Place({0.5f, 0.5f}, {0.0f, -130.0f}, {360.0f, 56.0f});
+    ribbon->Place({0.5f, 0.5f}, {0.0f, -150.0f}, {360.0f, 56.0f});
     ribbon->pivot = {0.5f, 0.5f};
     MatchScreens::Image(ribbon, "button_orange", 20.0f)->raycastTarget = false;
     HomeScreens::Text(ribbon, "Champions", "WORLD CHAMPIONS", 28.0f, {0.5f, 0.5f}, {0.0f, 0.0f},
@@ -123,8 +130,9 @@ void wcKnockOutStage::Build(GameObject& root) {
     self->fireworks = ribbon->gameObject();
     self->fireworks->SetActive(false);
 
-    UiButton* back = HomeScreens::WideButton(screen, "Back", "button_grey", "icon_back", "BACK",
-                                             {0.5f, 0.0f}, {-330.0f, 60.0f}, {200.0f, 62.0f}, 26.0f);
+    UiButton* back =
+        HomeScreens::WideButton(screen, "Back", "button_grey", "icon_back", "BACK", {0.5f, 0.0f},
+                                {-330.0f, 60.0f}, {200.0f, 62.0f}, 26.0f);
     back->cancelButton = true;
     back->onClick.AddListener([self] { self->backBtn(); });
     UiButton* next = HomeScreens::WideButton(screen, "Next", "button_green", "icon_play", "NEXT",
@@ -165,7 +173,8 @@ void wcKnockOutStage::Start() {
 
     if (GC::wcknockoutMatch >= 1) {
         wcSemifinalPlayers = {G::a1, G::d1, G::b2, G::c2};
-        for (size_t i = 0; i < semiFinalist.size(); ++i) Show(semiFinalist[i], wcSemifinalPlayers[i]);
+        for (size_t i = 0; i < semiFinalist.size(); ++i)
+            Show(semiFinalist[i], wcSemifinalPlayers[i]);
         GC::OpponentPlayerName = G::d1;
         GC::wcLoadtournamentStaticVariablesValue();
         AppendUpTo(GC::wcSFTeams, 4, wcSemifinalTeam.data(), wcSemifinalPlayers.data());
@@ -192,9 +201,11 @@ void wcKnockOutStage::Start() {
         MatchEndFlow::SetFlag(Winner, won ? GC::winningTeamName : Finalist[1].team);
         if (WinnerLabel) {
             WinnerLabel->SetText(won ? ControllerScript::displayName(GC::winningTeamName)
-                                     : Finalist[1].label ? Finalist[1].label->text : "");
+                                 : Finalist[1].label ? Finalist[1].label->text
+                                                     : "");
         }
         MatchEndFlow::Show(fireworks, won);
+        MatchEndFlow::Show(winnerBox_, true);
     }
 }
 

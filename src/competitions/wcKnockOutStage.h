@@ -60,6 +60,7 @@ private:
 
     uint64_t handler_ = 0;
     Ref<GameObject> question_;
+    GameObject* winnerBox_ = nullptr;  // the winner's flag and name, shown after the final
 };
 
 }  // namespace tl

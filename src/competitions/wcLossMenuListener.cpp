@@ -20,8 +20,8 @@ void wcLossMenuListener::Build(GameObject& root) {
     MatchScreens::Label(panel, "Title", "OUT OF THE WORLD CUP", 32.0f, {0.0f, -50.0f},
                         {540.0f, 44.0f})
         ->fontStyle = FontStyle::BOLD;
-    self->label = MatchScreens::Label(panel, "Description", "", 24.0f, {0.0f, -130.0f},
-                                      {520.0f, 100.0f});
+    self->label =
+        MatchScreens::Label(panel, "Description", "", 24.0f, {0.0f, -130.0f}, {520.0f, 100.0f});
     self->label->wrap = true;
     MatchScreens::Button(panel, "OK", "button_green", "NEW WORLD CUP", {-140.0f, 30.0f},
                          [self] { self->okButtonClicked(); }, {240.0f, 60.0f});

@@ -385,6 +385,7 @@ void Autopilot::LateUpdate() {
         // once the match is gone, and a run through the menus ends on the main menu.
         if (!core) {
             ++report_.matchesPlayed;
+            if (plan_.matchEnded) plan_.matchEnded(*this);
             if (start_ == Start::MENUS) {
                 // On to the next match, or home.
                 const bool more = !plan_.moreMatches || plan_.moreMatches();
@@ -502,6 +503,9 @@ bool Autopilot::HandleScreens() {
             if (!ends) NoteScreen(s.root);  // the end screen was noted as it opened
             return true;
         }
+        // A screen may offer one of two ways on (a lost match has no next): the next step
+        // for the same screen names the other.
+        if (!HasButton(screen, s.button)) continue;
         screenWait_ += Time::unscaledDeltaTime();
         if (screenWait_ < kScreenReadTime) return true;
         screenWait_ = 0.0f;
@@ -509,6 +513,13 @@ bool Autopilot::HandleScreens() {
         return true;
     }
     pressedScreen_ = nullptr;
+    return false;
+}
+
+bool Autopilot::HasButton(GameObject* screen, const std::string& name) {
+    for (UiButton* b : screen->GetComponentsInChildren<UiButton>()) {
+        if (b->gameObject()->name() == name && b->gameObject()->activeInHierarchy()) return true;
+    }
     return false;
 }
 

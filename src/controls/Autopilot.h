@@ -138,6 +138,8 @@ struct AutopilotPlan {
     // Called every frame before a match: true once it has taken the run over (a mode whose
     // match is not the match scene); it then calls Autopilot::FinishWith at its end.
     std::function<bool(Autopilot& pilot)> takeOver;
+    // Called as each match of the run is over (its end screen left and the match gone).
+    std::function<void(Autopilot& pilot)> matchEnded;
     // Extra report fields, added at the end of the run.
     std::function<void(nlohmann::ordered_json& report)> report;
 };
@@ -193,6 +195,7 @@ private:
     bool HandleScreens();
     // A house ad over everything: closed as a player closes it. True while one is up.
     bool HandleHouseAd();
+    static bool HasButton(GameObject* screen, const std::string& name);  // shown, by name
     // Before the match: answers the set-up screens; after it: waits for the main menu.
     void WalkMenus();
     void NoteScreen(const std::string& root);

@@ -345,8 +345,9 @@ public:
     static void wcLoadtournamentStaticVariablesValue();
     static void wcSaveWinningTeam();  // winningTeamName under "WinningTeam", no flush
     static void wcLoadWinningTeam();
-    // Empties the four World Cup tables, zeroes the counters and stores "wcSave", "wcMatchNumber", "wcKOMatchNumber" = 0,
-    // "WinningTeam" = "" and "WorldCupUnlock" = 0, so the entry fee is due again. No flush;
+    // Empties the four World Cup tables, zeroes the counters and stores "wcSave",
+    // "wcMatchNumber", "wcKOMatchNumber" = 0, "WinningTeam" = "", "wcPrizePaid" = 0 and
+    // "WorldCupUnlock" = 0, so the entry fee is due again. No flush;
     // the old save files stay and are ignored while "wcSave" is 0.
     static void wcQuitAndResetStaticVariables();
     // A World Cup whose saved tables cannot be used: forgotten as by the reset (and the

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "competitions/CoreLevels.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "match/GameModeManager.h"
@@ -153,6 +154,15 @@ float MatchEndMenuScript::AttackFor(int ownGoals, int otherGoals) {
     return static_cast<float>(ownGoals) / static_cast<float>(ownGoals + otherGoals);
 }
 
+std::string MatchEndMenuScript::OpenedBy(std::string_view region, int country) {
+    for (const RegionStep& step : kRegions) {
+        if (step.region == region && country == static_cast<int>(step.levels)) {
+            return std::string(step.next);
+        }
+    }
+    return GameConstants::regionLevelKey(region, country + 1);
+}
+
 std::string MatchEndMenuScript::UnlockAfterLevel(std::string_view region, int country) {
     for (const RegionStep& step : kRegions) {
         if (step.region != region || country != static_cast<int>(step.levels)) continue;
@@ -263,7 +273,24 @@ void MatchEndMenuScript::StoreBars(bool rounded) const {
     GameConstants::setAttackingPercentage(a);
 }
 
+namespace {
+
+// The career's attempt is over once its end screen is left. (Levels beyond 9 are cleared
+// when their next attempt starts.)
+void ResetCareerLevel(bool restarting) {
+    CoreLevels* levels = CoreLevels::instance;
+    if (!levels || ControllerScript::team2 > 9) return;
+    if (restarting) {
+        levels->resetValuesForREstartingMatch();
+    } else {
+        levels->resetValues();
+    }
+}
+
+}  // namespace
+
 void MatchEndMenuScript::ResumeButtonClicked() {
+    // Where to go is read from the mode before the career's reset clears it.
     switch (GameModeManager::mode) {
         case GameMode::NONE:
         case GameMode::QUICK_MATCH:
@@ -276,6 +303,7 @@ void MatchEndMenuScript::ResumeButtonClicked() {
             MenuManager::state = MenuState::WELCOME;
             break;
     }
+    if (GameModeManager::mode == GameMode::WORLDMAP) ResetCareerLevel(false);
     StoreBars(/*rounded=*/true);
     GameObject::Destroy(gameObject());
     MatchScreens::LoadMainMenuScene();
@@ -291,12 +319,14 @@ void MatchEndMenuScript::AlertDialogConfirmButtonClicked() {
 }
 
 void MatchEndMenuScript::QuitMatch() {
+    if (GameModeManager::mode == GameMode::WORLDMAP) ResetCareerLevel(false);
     MenuManager::state = MenuState::WELCOME;
     GameObject::Destroy(gameObject());
     MatchScreens::LoadMainMenuScene();
 }
 
 void MatchEndMenuScript::RestartButtonClicked() {
+    if (GameModeManager::mode == GameMode::WORLDMAP) ResetCareerLevel(true);
     GameObject::Destroy(gameObject());
     if (GameModeManager::mode == GameMode::PENALTY) {
         ControllerScript::LoadPenaltyScene();

@@ -53,6 +53,9 @@ public:
     // Unlocks what winning level `country` of `region` opens (the next level, or the next
     // region after a region's last level) and returns the message that says so.
     static std::string UnlockAfterLevel(std::string_view region, int country);
+    // What winning that level opens: the next region's key or the region's next level
+    // ("Africa", "America_4"); "" after the last level of the last region.
+    static std::string OpenedBy(std::string_view region, int country);
 
     void ResumeButtonClicked();
     void EndMatchButtonClicked();

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/Advertising.h"
+#include "ads/HouseAds.h"
 #include "competitions/GameStorage.h"
 #include "competitions/WorldCupFlow.h"
 #include "competitions/wcEndMatchSummary.h"
@@ -414,11 +416,66 @@ TEST_F(WorldCupScreens, TheKnockoutPathEndsInTheVictorySceneWithThePrizePaidOnce
             EXPECT_EQ(GC::wcSFTeams.size(), 4u);
             EXPECT_EQ(GC::wcFinalTeams.size(), 2u);
             EXPECT_EQ(bracket->fireworks->activeSelf(), won);
+            EXPECT_EQ(bracket->WinnerLabel->text,
+                      won ? "Pakistan" : bracket->Finalist[1].label->text);
+        }
+        // Next on the finished bracket: the champion is offered a new World Cup, the
+        // runner-up the loss dialog.
+        Press("wcknockOuts", "Next");
+        if (c.final == Winner::PLAYER) {
+            EXPECT_EQ(TextOf(Live("alertMenu"), "Description"), wcKnockOutStage::kResetQuestion);
+            Press("alertMenu", "OK", 4);
+            EXPECT_EQ(MenuManager::state, MenuState::MAIN_MENU);
+            EXPECT_NE(Live("mainMenu"), nullptr);
+            EXPECT_TRUE(GC::wcPlayingTeams.empty());
+            EXPECT_EQ(Prefs::GetInt(GC::kWcSaveKey, -1), 0);
+        } else {
+            EXPECT_NE(Live("wcLossMenu"), nullptr);
+            Press("wcLossMenu", "OK", 4);
+            EXPECT_EQ(MenuManager::state, MenuState::CAREER_MENU);
+            EXPECT_TRUE(GC::wcPlayingTeams.empty());
         }
         // A new World Cup pays its own prize again.
-        GC::wcQuitAndResetStaticVariables();
         EXPECT_FALSE(GC::isItemUnlocked(GC::kWcPrizePaidKey));
+        EXPECT_EQ(GC::isWC_Unlocked(), 0);
     }
+}
+
+TEST_F(WorldCupScreens, TheBracketOpenedStraightFromTheSaveFindsItsQualifiers) {
+    Enter();
+    for (int day = 1; day <= 3; ++day) PlayDay(Winner::PLAYER);
+    Press("WorldcupMenu", "Next");
+    Press("alertMenu", "OK");
+    const Names shown = {G::a1, G::b1, G::c1, G::d1, G::a2, G::b2, G::c2, G::d2};
+    ScheduleNext("wcknockOuts");
+    FinishMatch(Winner::PLAYER);
+    // As after a restart of the game: nothing of the group screen is left in memory.
+    for (std::string* q : {&G::a1, &G::a2, &G::b1, &G::b2, &G::c1, &G::c2, &G::d1, &G::d2}) {
+        q->clear();
+    }
+    OpenMenuScene(MenuState::WORLDCUP_MENU);
+    auto* bracket = Screen<wcKnockOutStage>("wcknockOuts");
+    ASSERT_NE(bracket, nullptr);
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(bracket->qualifiers[i].team, shown[i]) << i;
+    EXPECT_EQ(bracket->semiFinalist[1].team, shown[3]);  // d1, the semi-final's opponent
+    ScheduleNext("wcknockOuts");
+    EXPECT_EQ(ControllerScript::team2Name, shown[3]);
+}
+
+TEST_F(WorldCupScreens, QuittingFromTheEndScreenKeepsTheMatchDay) {
+    Enter();
+    ScheduleNext();
+    SceneManager::LoadScene(kMatchScene);
+    t.Frames(2);
+    GC::winner = Winner::AI;
+    TL_OPEN_SCREEN(WCMatchEndMenuManager);
+    t.Frames(2);
+    Press("WCMatchEndMenuManager", "MainMenu", 4);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), MatchScreens::kMainMenuScene);
+    EXPECT_NE(Live("welcomeMenu"), nullptr);
+    EXPECT_EQ(Prefs::GetInt(GC::kWcMatchNumberKey, -1), 1);
+    EXPECT_EQ(Team("Saudi Arabia").pointss, 2);
+    ExpectTables(1);
 }
 
 TEST_F(WorldCupScreens, TheEndScreenShowsTheResultAndItsBars) {
@@ -462,7 +519,14 @@ TEST_F(WorldCupScreens, TheEndScreenShowsTheResultAndItsBars) {
     }
 }
 
-TEST_F(WorldCupScreens, TheRewardVideoPaysOnceAScreen) {
+TEST_F(WorldCupScreens, TheRewardVideoPaysOnceAScreenAtItsEnd) {
+    AdConstants::Reset();
+    Advertising::Ensure();
+    t.Seconds(11.0f);  // the provider starts, and a reward video may be shown
+    while (HouseAdScreen::Current()) {
+        HouseAdScreen::Current()->Close();
+        t.Frames(1);
+    }
     Enter();
     ScheduleNext();
     SceneManager::LoadScene(kMatchScene);
@@ -474,12 +538,23 @@ TEST_F(WorldCupScreens, TheRewardVideoPaysOnceAScreen) {
     UiButton* video = ButtonOf("WCMatchEndMenuManager", "DoubleCoins");
     ASSERT_NE(video, nullptr);
     PressWithPointer(t, ui, *video, 2);
-    PressWithPointer(t, ui, *video, 2);  // the same spot again: the offer has gone
-    auto* end = Screen<wcEndMatchSummary>("WCMatchEndMenuManager");
-    ASSERT_NE(end, nullptr);
-    end->ShowRewardVideo();
-    EXPECT_EQ(GC::getCoins(), coins + wcEndMatchSummary::kRewardVideoCoins);
+    ASSERT_NE(HouseAdScreen::Current(), nullptr);
+    EXPECT_EQ(HouseAdScreen::Current()->kind, HouseAdScreen::Kind::Rewarded);
+    EXPECT_EQ(GC::getCoins(), coins);  // nothing at the press
+    t.Seconds(HouseAdScreen::kRewardLength + 0.5f);
+    EXPECT_EQ(HouseAdScreen::Current(), nullptr);
+    EXPECT_EQ(GC::getCoins(), coins + PluginCallBacksManager::kRewardCoins);
     EXPECT_EQ(GC::rewardCurrentState, AdRewardStates::HalfCoins);
+    // The offer has gone; asked again all the same, the screen asks for no second video.
+    t.Seconds(11.0f);
+    Screen<wcEndMatchSummary>("WCMatchEndMenuManager")->ShowRewardVideo();
+    t.Frames(2);
+    EXPECT_EQ(HouseAdScreen::Current(), nullptr);
+    t.Seconds(HouseAdScreen::kRewardLength + 0.5f);
+    EXPECT_EQ(GC::getCoins(), coins + PluginCallBacksManager::kRewardCoins);
+    if (AdController::instance) GameObject::Destroy(AdController::instance->gameObject());
+    t.Frames(1);
+    AdConstants::Reset();
 }
 
 TEST_F(WorldCupScreens, RestartCostsThirtyCoinsAndPlaysTheSameMatchAgain) {
@@ -552,8 +627,8 @@ TEST_F(WorldCupScreens, ABrokenSaveDrawsAFreshWorldCupAndKeepsTheFee) {
         std::vector<tournamentTeam> teams;
         const auto lineUp = G::teamLineUp("Pakistan");
         for (int i = 0; i < c.count; ++i) {
-            teams.emplace_back(i < 16 ? lineUp[static_cast<size_t>(i)] : "Iraq", "P", 2, i,
-                               false, 1, 1, 0, true);
+            teams.emplace_back(i < 16 ? lineUp[static_cast<size_t>(i)] : "Iraq", "P", 2, i, false,
+                               1, 1, 0, true);
         }
         if (c.spoil) c.spoil(teams);
         ASSERT_TRUE(GameStorage::wcSave(teams));

@@ -486,30 +486,36 @@ bool Autopilot::HandleScreens() {
         return true;
     }
     // The plan's screens: the one found last is on top (later screens open over earlier).
-    const AutopilotPlan::Step* top = nullptr;
+    // A screen may offer one of two ways on (a lost match has no next): of its steps, the
+    // first whose button is up is pressed.
     GameObject* screen = nullptr;
+    std::string root;
     for (const AutopilotPlan::Step& s : plan_.inMatch) {
         if (GameObject* go = GameObject::Find(s.root)) {
-            top = &s;
             screen = go;
+            root = s.root;
         }
     }
-    if (top) {
-        const AutopilotPlan::Step& s = *top;
-        const bool ends = s.root == plan_.matchEnd;
+    if (screen) {
+        const bool ends = root == plan_.matchEnd;
         if (screen != pressedScreen_) {
             pressedScreen_ = screen;
             screenWait_ = 0.0f;
-            if (!ends) NoteScreen(s.root);  // the end screen was noted as it opened
+            if (!ends) NoteScreen(root);  // the end screen was noted as it opened
             return true;
         }
-        // A screen may offer one of two ways on (a lost match has no next): the next step
-        // for the same screen names the other.
-        if (!HasButton(screen, s.button)) continue;
+        const AutopilotPlan::Step* step = nullptr;
+        for (const AutopilotPlan::Step& s : plan_.inMatch) {
+            if (s.root == root && HasButton(screen, s.button)) {
+                step = &s;
+                break;
+            }
+        }
+        if (!step) return true;  // none of its ways on is up yet
         screenWait_ += Time::unscaledDeltaTime();
         if (screenWait_ < kScreenReadTime) return true;
         screenWait_ = 0.0f;
-        if (PressButtonOf(screen, s.button.c_str()) && ends) phase_ = Phase::Leaving;
+        if (PressButtonOf(screen, step->button.c_str()) && ends) phase_ = Phase::Leaving;
         return true;
     }
     pressedScreen_ = nullptr;

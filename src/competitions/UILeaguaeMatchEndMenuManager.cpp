@@ -266,23 +266,22 @@ void UILeaguaeMatchEndMenuManager::YouLose() {
     ControllerScript::LoadMainMenuScene();
 }
 
-void UILeaguaeMatchEndMenuManager::nextMatchButtonClicked() {
+void UILeaguaeMatchEndMenuManager::LeaveCounted(MenuState next) {
     Time::setTimeScale(1.0f);
     WriteResults();
-    MenuManager::state = MenuState::MAIN_MENU;
     GC::SaveleaguaeStaticVariablesValue();
+    MenuManager::state = next;
     GameObject::Destroy(gameObject());
     ControllerScript::LoadMainMenuScene();
 }
 
+void UILeaguaeMatchEndMenuManager::nextMatchButtonClicked() {
+    LeaveCounted(MenuState::MAIN_MENU);
+}
+
 void UILeaguaeMatchEndMenuManager::QuitMatchButtonClicked() {
-    Time::setTimeScale(1.0f);
     // Leaving for the table counts the match all the same.
-    WriteResults();
-    GC::SaveleaguaeStaticVariablesValue();
-    MenuManager::state = MenuState::LEAGUAE_MENU;
-    GameObject::Destroy(gameObject());
-    ControllerScript::LoadMainMenuScene();
+    LeaveCounted(MenuState::LEAGUAE_MENU);
 }
 
 void UILeaguaeMatchEndMenuManager::restartButtonClicked() {
@@ -309,11 +308,7 @@ void UILeaguaeMatchEndMenuManager::AlertDialogDeductCoinsConfirmButonClicked() {
 
 void UILeaguaeMatchEndMenuManager::AlertDialogConfirmButtonClicked() {
     Log::Debug("onclick Event recieved in button listener");
-    WriteResults();
-    MenuManager::state = MenuState::MAIN_MENU;
-    GC::SaveleaguaeStaticVariablesValue();
-    GameObject::Destroy(gameObject());
-    ControllerScript::LoadMainMenuScene();
+    LeaveCounted(MenuState::MAIN_MENU);
 }
 
 void UILeaguaeMatchEndMenuManager::AlertDialogCancelButtonClicked() {

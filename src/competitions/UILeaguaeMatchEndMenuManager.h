@@ -19,6 +19,7 @@ class GameObject;
 class UiImage;
 class UiText;
 enum class Winner : int;
+enum class MenuState : int;
 
 class UILeaguaeMatchEndMenuManager : public Component {
 public:
@@ -69,6 +70,8 @@ public:
 private:
     // Writes the match into the table, once.
     void WriteResults();
+    // The match written and saved, then the menu scene with the screen `next`.
+    void LeaveCounted(MenuState next);
     void YouWon();
     void YouLose();
 

@@ -77,6 +77,7 @@
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "replay/ReplaySceneSetup.h"
 
 namespace tl {
 
@@ -637,6 +638,9 @@ void FootballMatchScene::Build() {
 
     // ---- HUD ----
     BuildHud(*core);
+
+    // ---- goal replay: recorder, zones, cameras, overlay ----
+    ReplaySceneSetup::Build(*core, ball->gameObject(), GameObject::FindWithTag("HUD"));
 
     Runtime::Current().EndBuild();
 }

@@ -79,6 +79,10 @@ struct AutopilotReport {
     // The screen the run could not get past ("" when it got through).
     std::string stuckOn;
     int matchesPlayed = 0;  // matches that reached their end screen in this run
+    // Goal replays (only reported with the setting on): watched to the end, or skipped.
+    bool replaysOn = false;
+    int replaysPlayed = 0;
+    int replaysSkipped = 0;
     // Fields a mode's plan adds (a competition's table), as a JSON object; "" for none.
     std::string extra;
     // A mode whose matches are not the match scene's (the shootout) gives its own report:
@@ -166,6 +170,8 @@ private:
     void Observe(CoreGame& core);
     void Play(CoreGame& core, Ball& ball);
     bool HandleScreens();
+    // While a goal replay shows: watches it or skips it with a double tap; true meanwhile.
+    bool HandleReplay();
     // Before the match: answers the set-up screens; after it: waits for the main menu.
     void WalkMenus();
     void NoteScreen(const std::string& root);
@@ -215,6 +221,15 @@ private:
     float menuWait_ = 0.0f;             // real seconds since the last press on it
     bool menuChoiceMade_ = false;       // its choice (a kit, a ball) is pressed
     ViewMeter view_;
+
+    // Goal replays.
+    static constexpr float kReplayLook = 1.2f;    // real s watched before skipping
+    static constexpr float kReplayTapGap = 0.35f;  // real s between the two taps
+    bool replayShowing_ = false;
+    bool replaySkip_ = false;
+    float replayFor_ = 0.0f;
+    int replayTaps_ = 0;
+    int replaysPlayedSeen_ = 0, replaysSkippedSeen_ = 0;
 };
 
 }  // namespace tl

@@ -27,10 +27,12 @@ namespace {
 // keeps the picture steady, not the camera sluggish.
 constexpr float kCameraTurn = 6.0f;
 
-bool AnyPressThisFrame() {
-    if (Input::anyKeyDown()) return true;
+// A press counts as a tap when it is let go, as a click does: a key that skips the replay
+// is no longer held when play resumes, so it does not take the kick-off too.
+bool AnyPressEndedThisFrame() {
+    if (Input::anyKeyUp()) return true;
     for (int b = 0; b < kVirtualButtonCount; ++b) {
-        if (Input::GetButtonDown(static_cast<VirtualButton>(b))) return true;
+        if (Input::GetButtonUp(static_cast<VirtualButton>(b))) return true;
     }
     return false;
 }
@@ -263,7 +265,7 @@ void ReplaySubManager::Update() {
     if (replayTimes >= 1 && scale > 0.0f && scale < 1.0f) {
         Time::setTimeScale(std::min(1.0f, scale + Time::deltaTime()));
     }
-    if (showing() && AnyPressThisFrame()) OnPointerClick();
+    if (showing() && AnyPressEndedThisFrame()) OnPointerClick();
 }
 
 void ReplaySubManager::LateUpdate() {

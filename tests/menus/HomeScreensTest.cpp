@@ -111,6 +111,30 @@ TEST_F(HomeScreensTest, MatchLengthWrapsAndIsStoredAtOnceFromTheStore) {
     }
 }
 
+TEST_F(HomeScreensTest, GoalReplaysSwitchIsStoredAtOnceAndADamagedValueReadsOff) {
+    struct Case {
+        int stored;  // as the store holds it
+        const char* shownBefore;
+        int storedAfter;
+    };
+    const Case cases[] = {{0, "OFF", 1}, {1, "ON", 0}, {7, "OFF", 1}, {-1, "OFF", 1}};
+    MainMenuWith(50, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored));
+        Prefs::SetInt(GameConstants::kGoalReplaysKey, c.stored);
+        ASSERT_NE(OpenSettings(), nullptr);
+        auto caption = [&] {
+            UiButton* b = ButtonOn("settingMenu", "GoalReplays");
+            return b ? b->gameObject()->GetComponentInChildren<UiText>(true)->text : "";
+        };
+        EXPECT_EQ(caption(), c.shownBefore);
+        Press("settingMenu", "GoalReplays");
+        EXPECT_EQ(Prefs::GetInt(GameConstants::kGoalReplaysKey, -9), c.storedAfter);
+        EXPECT_EQ(caption(), c.storedAfter == 1 ? "ON" : "OFF");
+        Press("settingMenu", "Close");
+    }
+}
+
 TEST_F(HomeScreensTest, SoundSwitchesAreStoredAtOnceAndShowTheNewState) {
     const auto on = Resources::Find<ImageData>(MenuIcons::kSoundOn);
     const auto off = Resources::Find<ImageData>(MenuIcons::kSoundOff);

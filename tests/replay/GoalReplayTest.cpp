@@ -13,7 +13,15 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "../match/MatchScene.h"
+#include "content/ContentLibrary.h"
+#include "content/Sounds.h"
+#include "controls/Autopilot.h"
+#include "menus/MatchScreens.h"
+#include "platform/AudioService.h"
+#include "platform/FontLibrary.h"
 #include "content/PitchGeometry.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
@@ -432,6 +440,103 @@ TEST_F(Recorder, PlaybackRunsWithScaledTimeToItsEndAndTellsItsListeners) {
     Time::setTimeScale(1.0f);
     recorder->LiveView();
     EXPECT_EQ(recorder->mode(), ReplayRecorder::Mode::LIVE);
+}
+
+// ---- whole matches ------------------------------------------------------------------------
+
+class ReplayMatches : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string why;
+        ASSERT_TRUE(FontLibrary::LoadDefault(&why)) << why;
+        ContentLibrary::RegisterAll();
+        RegisterMatchScreens();
+        Sounds::RegisterAll();
+        if (!SceneManager::IsRegistered(MatchScreens::kMainMenuScene)) {
+            SceneManager::Register(MatchScreens::kMainMenuScene,
+                                   [] { GameObject::Create("MenuMarker"); });
+        }
+    }
+
+    // One quick match played by the autopilot, as `touchline --headless --autoplay`, with
+    // the replay setting stored as `replays`; `atKickOff` runs once the match is up.
+    static nlohmann::json Play(uint64_t seed, int replays,
+                               const std::function<void()>& atKickOff = {}) {
+        TestRuntime t(seed);
+        InputService input;
+        PhysicsWorld world;
+        AnimationSystem animation(false);
+        AudioService audio(AudioBackend::NONE);
+        UiService ui;
+        for (RuntimeService* s :
+             std::initializer_list<RuntimeService*>{&input, &world, &animation, &audio, &ui}) {
+            t.runtime().AddService(s);
+        }
+        MatchScene::ResetHolders();
+        RegisterFootballMatchScene();
+        Prefs::SetInt(GameConstants::kMatchesPlayedKey, 1);
+        GameConstants::setGoalReplays(replays);
+        GameConstants::loadAllPlayerGymValues();
+        ReplayRatingMenu::offeredThisRun = false;
+        Autopilot* pilot = Autopilot::Begin(seed, false, Autopilot::Start::MATCH);
+        std::string report;
+        pilot->onFinished = [&](const AutopilotReport& r) { report = r.ToJson(); };
+        bool started = false;
+        for (int frame = 0; frame < 60 * 60 * 40 && report.empty(); ++frame) {
+            t.Frames(1);
+            if (!started && CoreGame::inGame) {
+                started = true;
+                if (atKickOff) atKickOff();
+            }
+        }
+        for (RuntimeService* s : std::initializer_list<RuntimeService*>{&ui, &audio, &input}) {
+            t.runtime().RemoveService(s);
+        }
+        MatchScene::ResetHolders();
+        ReplayRatingMenu::offeredThisRun = false;
+        nlohmann::json j = report.empty() ? nlohmann::json::object() : nlohmann::json::parse(report);
+        j.erase("wall_seconds");
+        return j;
+    }
+};
+
+TEST_F(ReplayMatches, WithReplaysOffAMatchPlaysAsItDidWithoutTheRecorder) {
+    const nlohmann::json off = Play(5, 0);
+    // The same seed with the replay's objects gone before the first step: today's match.
+    const nlohmann::json without = Play(5, 0, [] {
+        for (const char* name : {ReplaySceneSetup::kObjectName, "ReplayZone0", "ReplayZone1",
+                                 ReplaySceneSetup::kOverlayName, "ReplayCameras"}) {
+            if (GameObject* go = GameObject::Find(name)) GameObject::Destroy(go);
+        }
+    });
+    ASSERT_FALSE(off.empty());
+    EXPECT_EQ(off, without);
+    EXPECT_FALSE(off.contains("replays"));
+    EXPECT_GT(off["goals"].size(), 0u);
+}
+
+TEST_F(ReplayMatches, WithReplaysOnEveryGoalIsWatchedOrSkippedAndTheMatchEndsAsUsual) {
+    int watched = 0, skipped = 0;
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const nlohmann::json j = Play(seed, 1);
+        ASSERT_TRUE(j.contains("replays"));
+        EXPECT_EQ(j["clock"], "60:00");
+        const int goals = static_cast<int>(j["goals"].size());
+        EXPECT_EQ(j["score"][0].get<int>() + j["score"][1].get<int>(), goals);
+        const int played = j["replays"]["played"], skips = j["replays"]["skipped"];
+        EXPECT_EQ(played + skips, goals);
+        watched += played;
+        skipped += skips;
+        EXPECT_EQ(j["stats"]["ownTeamGoals"], j["score"][0]);
+        EXPECT_EQ(j["stats"]["otherTeamGoals"], j["score"][1]);
+        // The rating is asked once, after the first replay watched to its end.
+        const auto& screens = j["screens"];
+        const auto asked = std::count(screens.begin(), screens.end(), "ReplayRatingMenu");
+        EXPECT_EQ(asked, played > 0 ? 1 : 0);
+    }
+    EXPECT_GT(watched, 0);
+    EXPECT_GT(skipped, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "ads/Advertising.h"
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
@@ -109,6 +110,8 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
     // The screen catalogue outlives every scene, so it is made before the first one, with
     // every screen registered above, whichever scene the run starts in.
     InstantiateMenuManager::Ensure();
+    // The advertising hooks on the house provider, also for --scene and --autoplay runs.
+    Advertising::Ensure();
 }
 
 void GameSetup::StopServices(Runtime& runtime) {

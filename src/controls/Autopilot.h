@@ -83,6 +83,9 @@ struct AutopilotReport {
     bool replaysOn = false;
     int replaysPlayed = 0;
     int replaysSkipped = 0;
+    // House ads closed on the way (interstitials) and reward videos paid; -1 with no ads.
+    int adsInterstitials = -1;
+    int adsRewards = 0;
     // Fields a mode's plan adds (a competition's table), as a JSON object; "" for none.
     std::string extra;
     // A mode whose matches are not the match scene's (the shootout) gives its own report:
@@ -172,6 +175,8 @@ private:
     bool HandleScreens();
     // While a goal replay shows: watches it or skips it with a double tap; true meanwhile.
     bool HandleReplay();
+    // A house ad over everything: closed as a player closes it. True while one is up.
+    bool HandleHouseAd();
     // Before the match: answers the set-up screens; after it: waits for the main menu.
     void WalkMenus();
     void NoteScreen(const std::string& root);
@@ -219,6 +224,7 @@ private:
     GameObject* menuScreen_ = nullptr;  // the set-up screen being answered
     float menuScreenFor_ = 0.0f;        // real seconds it has been up
     float menuWait_ = 0.0f;             // real seconds since the last press on it
+    float adWait_ = 0.0f;               // real seconds the current house ad has been up
     bool menuChoiceMade_ = false;       // its choice (a kit, a ball) is pressed
     ViewMeter view_;
 

@@ -301,7 +301,7 @@ void SettingsMenuListener::TutorialConfirmed() {
 }
 
 void SettingsMenuListener::moreGamesButtonClicked() {
-    MatchEndFlow::AskAdvertising("OnMoreGames");
+    MatchEndFlow::MoreGames();
 }
 
 void SettingsMenuListener::clearAllProgress() {

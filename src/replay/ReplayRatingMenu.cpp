@@ -5,8 +5,8 @@
 
 #include "economy/GameConstants.h"
 #include "menus/MatchScreens.h"
+#include "platform/Analytics.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/Time.h"
 #include "platform/UiButton.h"
@@ -98,8 +98,7 @@ void ReplayRatingMenu::OnDestroy() {
 }
 
 void ReplayRatingMenu::SendRating(std::string_view stars) {
-    // There is no analytics service: the event is logged here and only here.
-    Log::Debug("analytics: Replay Ratings Stars_=" + std::string(stars));
+    Analytics::Event("Replay Ratings", {{"Stars_", std::string(stars)}});
 }
 
 }  // namespace tl

@@ -41,7 +41,7 @@ public:
     void OnDestroy() override;
 
 private:
-    static void SendRating(std::string_view stars);  // the analytics event, in one place
+    static void SendRating(std::string_view stars);  // the "Replay Ratings" event, in one place
     
     float sweep_ = 0.0f;  // real s since the sweep began
     bool closing_ = false;

@@ -1,8 +1,10 @@
 // The touchline executable's command line: good runs exit 0, bad options exit 2.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -68,6 +70,24 @@ TEST(CommandLine, AutoplayWritesItsReport) {
     EXPECT_TRUE(j["winner"] == "PLAYER" || j["winner"] == "AI" || j["winner"] == "DRAW");
     EXPECT_EQ(j["goals"].size(), j["score"][0].get<size_t>() + j["score"][1].get<size_t>());
     EXPECT_NE(r.output.find("\"wall_seconds\""), std::string::npos);  // also on stdout
+    // The walk through the menus went home again, and the run's events were kept locally.
+    ASSERT_FALSE(j["screens"].empty());
+    EXPECT_EQ(j["screens"].front(), "welcomeMenu");
+    EXPECT_EQ(j["screens"].back(), "mainMenu");
+    EXPECT_EQ(j["matches_played"], 1);
+    const std::optional<std::string> events =
+        tl::ReadWholeFile(dir.path() / "data" / "analytics.jsonl", 1 << 20);
+    ASSERT_TRUE(events.has_value());
+    std::vector<std::string> names;
+    size_t start = 0;
+    for (size_t end; (end = events->find('\n', start)) != std::string::npos; start = end + 1) {
+        const nlohmann::json e = nlohmann::json::parse(events->substr(start, end - start));
+        EXPECT_TRUE(e["time"].is_string() && e["params"].is_object()) << e.dump();
+        names.push_back(e["event"].get<std::string>() + " " + e["params"].value("event", ""));
+    }
+    EXPECT_EQ(start, events->size());  // whole lines only
+    EXPECT_NE(std::find(names.begin(), names.end(), "QuickMatches Started"), names.end())
+        << *events;
 
     const ProcessResult bad = RunTouchline("--headless --autoplay --seed 9 --data-dir '" +
                                            (dir.path() / "data").string() +

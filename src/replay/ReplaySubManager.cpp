@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "ads/Advertising.h"
 #include "economy/GameConstants.h"
 #include "match/CoreGame.h"
 #include "match/GameModeManager.h"
@@ -243,7 +244,8 @@ void ReplaySubManager::OnPointerClick() {
         tapTimer_ = InvokeRealtime(kTapWindow, [this] { waitOff(); });
         return;
     }
-    // The second tap inside the window skips; the banner advert would be hidden here.
+    // The second tap inside the window skips.
+    if (AdController::instance) AdController::instance->HideBannerAd();
     BackToLive(true);
 }
 

@@ -2,6 +2,7 @@
 #include "competitions/CompetitionScreens.h"
 
 #include "competitions/KnockoutTournament.h"
+#include "competitions/SuddenDeath.h"
 #include "competitions/PLayerListController.h"
 #include "competitions/SelectEnemyPlayerScript.h"
 #include "competitions/TeamFigures.h"
@@ -26,6 +27,7 @@ void RegisterCompetitionScreens() {
     }
     TeamFigures::RegisterOpponentPrefabs();
     RegisterTournamentScreens();
+    RegisterSuddenDeathScreens();
 }
 
 }  // namespace tl

@@ -1,5 +1,6 @@
 #include "economy/GameConstants.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -356,8 +357,11 @@ void GameConstants::saveSuddenDeathTournament() {
     Prefs::SetInt(kSuddenDeathMatchNumberKey, suddenDeathMatchNumber);
 }
 void GameConstants::LoadSuddenDeathTournament() {
-    suddenDeathMatchNumber =
-        Prefs::GetInt(kSuddenDeathMatchNumberKey, kDefaultSuddenDeathMatchNumber);
+    // 1..8 is the next match, 9 a series played through; a damaged store reads as a
+    // series that has not begun or has just ended, never as a tenth match.
+    const int stored = Prefs::GetInt(kSuddenDeathMatchNumberKey, kDefaultSuddenDeathMatchNumber);
+    suddenDeathMatchNumber = stored < 1 ? kDefaultSuddenDeathMatchNumber
+                                        : std::min(stored, suddenDeathTotalMatches + 1);
 }
 void GameConstants::SuddenDeathQuitAndResetStaticVariables() {
     Prefs::SetInt(kSuddenDeathMatchNumberKey, 1);

@@ -41,12 +41,10 @@ struct StandIn {
 // the home screens.)
 const StandIn kStandIns[] = {
     {"challengeMode", "Challenge Mode"},
-    {"suddenDeath", "Sudden Death"},
     {"worldMap", "World Map"},
     {"teamSelection", "Choose Your Team"},
     {"rateMenu", "Rate Touchline", Kind::DIALOG},
     {"gymMenu", "Gym"},
-    {"matchendLeague", "Sudden Death Result"},
     {"versusMenu", "Versus"},
     {"playerAchievement", "Achievements"},
     {"StadiumSelectionMenu", "Stadiums"},

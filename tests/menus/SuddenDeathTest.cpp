@@ -78,12 +78,13 @@ TEST_F(SuddenDeathFinalDialog, PaysTheStoredWinOnceAndStartsTheSeriesAgain) {
         MenuManager::state = MenuState::SUDDEN_DEATH_MENU;
         GameObject* dialog = Open();
         ASSERT_NE(dialog, nullptr);
+        const Ref<GameObject> open = dialog;
         EXPECT_EQ(TextOf(dialog, "Description"),
                   c.prize ? koFinalDialogueListener::kWon : koFinalDialogueListener::kLost);
         EXPECT_EQ(GameConstants::getCoins(),
                   50 + (c.prize ? GameConstants::coinsToWinSuddenDeathTournament : 0));
         Press("koFinalDialog", "OK");
-        EXPECT_TRUE(dialog->isDestroyPending() || !GameObject::Find("koFinalDialog"));
+        EXPECT_FALSE(open) << "still open";
         EXPECT_EQ(MenuManager::state, MenuState::MAIN_MENU);
         EXPECT_EQ(Prefs::GetInt(GameConstants::kSuddenDeathMatchNumberKey, 0), 1);
         EXPECT_EQ(Prefs::GetInt(GameConstants::kIsSuddenMatchWinnerKey, 0), 1);

@@ -309,6 +309,7 @@ TEST_F(GoalReplay, TheRatingPromptSendsTheStarsOnceAndClosesOnItsOwn) {
     ReplayRatingMenu::offeredThisRun = false;
     GameObject* screen = ReplayRatingMenu::OfferOnce();
     ASSERT_NE(screen, nullptr);
+    const Ref<GameObject> open = screen;
     EXPECT_EQ(ReplayRatingMenu::OfferOnce(), nullptr);  // once a run
     t.Frames(2);
     EXPECT_EQ(Time::timeScale(), 0.0f);  // the match waits for the answer
@@ -324,7 +325,7 @@ TEST_F(GoalReplay, TheRatingPromptSendsTheStarsOnceAndClosesOnItsOwn) {
     EXPECT_EQ(menu->desc->text, ReplayRatingMenu::kThanks);
     EXPECT_EQ(Prefs::GetInt(GameConstants::kIsReplayRateKey, 0), 1);
     t.Seconds(1.2f);
-    EXPECT_TRUE(screen->isDestroyPending() || !GameObject::Find(ReplayRatingMenu::kName));
+    EXPECT_FALSE(open) << "still open";
     EXPECT_EQ(Time::timeScale(), 1.0f);
     // Rated: never asked again, not even in a new run.
     ReplayRatingMenu::offeredThisRun = false;

@@ -12,7 +12,6 @@
 #include "menus/MainMenuScene.h"
 #include "menus/MatchScreens.h"
 #include "menus/PreviewPanel.h"
-#include "competitions/SuddenDeathAutopilot.h"
 #include "penalty/PenaltyAutopilot.h"
 #include "penalty/PenaltyScene.h"
 #include "platform/AnimationSystem.h"
@@ -65,7 +64,6 @@ void GameSetup::RegisterScenes() {
 
 void GameSetup::RegisterAutopilotPlans() {
     RegisterPenaltyAutopilotPlan();
-    RegisterSuddenDeathAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

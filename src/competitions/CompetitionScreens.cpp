@@ -2,7 +2,6 @@
 #include "competitions/CompetitionScreens.h"
 
 #include "competitions/KnockoutTournament.h"
-#include "competitions/SuddenDeath.h"
 #include "competitions/PLayerListController.h"
 #include "competitions/SelectEnemyPlayerScript.h"
 #include "competitions/TeamFigures.h"
@@ -27,7 +26,6 @@ void RegisterCompetitionScreens() {
     }
     TeamFigures::RegisterOpponentPrefabs();
     RegisterTournamentScreens();
-    RegisterSuddenDeathScreens();
 }
 
 }  // namespace tl

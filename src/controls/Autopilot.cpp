@@ -437,17 +437,7 @@ void Autopilot::Observe(CoreGame& core) {
 // ---- screens --------------------------------------------------------------------------------
 
 bool Autopilot::HandleScreens() {
-    if (screens_.empty()) {
-        for (const ScreenButton& s : kScreens) {
-            // A mode's own end screen stands where the quick match's would.
-            if (std::string_view(s.root) == "matchendQuick") {
-                screens_.push_back(plan_.matchEnd);
-            } else {
-                screens_.push_back({s.root, s.button});
-            }
-        }
-    }
-    for (const AutopilotPlan::Step& s : screens_) {
+    for (const ScreenButton& s : kScreens) {
         GameObject* screen = GameObject::Find(s.root);
         if (!screen) continue;
         if (screen != pressedScreen_) {
@@ -459,20 +449,15 @@ bool Autopilot::HandleScreens() {
                 ++report_.breakScreens;
                 RecordEnd(true);  // the statistics as the summary shows them
             }
-            if (s.root == plan_.matchEnd.root) RecordEnd(false);
+            if (std::string_view(s.root) == "matchendQuick") RecordEnd(false);
             return true;
         }
         screenWait_ += Time::unscaledDeltaTime();
         if (screenWait_ < kScreenReadTime) return true;
         screenWait_ = 0.0f;  // pressed again later if the first press did not take
-        const bool end = s.root == plan_.matchEnd.root;
-        bool pressed = false;
-        if (end && !plan_.matchEndOr.empty() && !HasButton(screen, s.button)) {
-            pressed = PressButtonOf(screen, plan_.matchEndOr.c_str());
-        } else {
-            pressed = PressButtonOf(screen, s.button.c_str());
+        if (PressButtonOf(screen, s.button) && std::string_view(s.root) == "matchendQuick") {
+            phase_ = Phase::Leaving;
         }
-        if (pressed && end) phase_ = Phase::Leaving;
         return true;
     }
     for (const AutopilotPlan::Step& s : plan_.inMatch) {
@@ -508,13 +493,6 @@ bool Autopilot::HandleHouseAd() {
         PressButtonOf(ad->gameObject(), "Close");
     }
     return true;
-}
-
-bool Autopilot::HasButton(GameObject* screen, const std::string& buttonName) {
-    for (UiButton* b : screen->GetComponentsInChildren<UiButton>()) {
-        if (b->gameObject()->name() == buttonName) return true;
-    }
-    return false;
 }
 
 bool Autopilot::PressButtonOf(GameObject* screen, const char* buttonName) {

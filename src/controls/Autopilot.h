@@ -117,10 +117,6 @@ struct AutopilotPlan {
     std::vector<Step> inMatch;         // over the match, besides its breaks and end screens
     std::vector<Step> leave;           // once the run's matches are played, on the way home
     std::string home = "mainMenu";     // the run ends here after its last match
-    // The mode's end-of-match screen: its button leaves the match (and ends the match's
-    // part of the report).
-    Step matchEnd{"matchendQuick", "Continue"};
-    std::string matchEndOr;  // its other way out, pressed when the first is not there
     // What to press first on a screen of `toMatch` (a kit, a ball), "" for nothing.
     std::function<std::string(std::string_view root, Autopilot& pilot)> choose;
     // Called every frame before a match: true once it has taken the run over (a mode whose
@@ -189,7 +185,6 @@ private:
     std::string MenuChoice(std::string_view root);
     void Stuck(const std::string& root);
     bool PressButtonOf(GameObject* screen, const char* buttonName);
-    static bool HasButton(GameObject* screen, const std::string& buttonName);
     void PressAt(Vec2 screenPixels);
     void Steer(const CoreGame& core, Vec3 worldDirection, bool sprint);
     void Hold(GamepadButton button);  // for the next frame
@@ -226,7 +221,6 @@ private:
     bool carrying_ = false;  // the user's footballer has had the ball since the last frame
     float lane_ = 0.0f;      // x of the lane this possession runs down
     GameObject* pressedScreen_ = nullptr;
-    std::vector<AutopilotPlan::Step> screens_;  // the screens answered over a match, topmost first
     GameObject* menuScreen_ = nullptr;  // the set-up screen being answered
     float menuScreenFor_ = 0.0f;        // real seconds it has been up
     float menuWait_ = 0.0f;             // real seconds since the last press on it

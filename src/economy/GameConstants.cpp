@@ -1,6 +1,5 @@
 #include "economy/GameConstants.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -357,11 +356,8 @@ void GameConstants::saveSuddenDeathTournament() {
     Prefs::SetInt(kSuddenDeathMatchNumberKey, suddenDeathMatchNumber);
 }
 void GameConstants::LoadSuddenDeathTournament() {
-    // 1..8 is the next match, 9 a series played through; a damaged store reads as a
-    // series that has not begun or has just ended, never as a tenth match.
-    const int stored = Prefs::GetInt(kSuddenDeathMatchNumberKey, kDefaultSuddenDeathMatchNumber);
-    suddenDeathMatchNumber = stored < 1 ? kDefaultSuddenDeathMatchNumber
-                                        : std::min(stored, suddenDeathTotalMatches + 1);
+    suddenDeathMatchNumber =
+        Prefs::GetInt(kSuddenDeathMatchNumberKey, kDefaultSuddenDeathMatchNumber);
 }
 void GameConstants::SuddenDeathQuitAndResetStaticVariables() {
     Prefs::SetInt(kSuddenDeathMatchNumberKey, 1);

@@ -119,7 +119,6 @@ std::string ControllerScript::getTeamNameInt(int TeamNumber) {
         case GameMode::WORLDCUP:
         case GameMode::QUARTERFINAL:
         case GameMode::PENALTY:
-        case GameMode::SUDDEN_DEATH:  // its eight opponents are international teams 8..1
             if (TeamNumber < 0 ||
                 TeamNumber >= static_cast<int>(getArrayOfTopInternationalTeams.size())) {
                 Log::Warning("ControllerScript: no team number " + std::to_string(TeamNumber) +

@@ -150,10 +150,6 @@ void MainMenuListener::Build(GameObject& root) {
                                              {0.0f, 0.0f}, {120.0f, 54.0f}, {184.0f, 60.0f}, 26.0f);
     back->cancelButton = true;  // Escape, Backspace, the gamepad's B
     back->onClick.AddListener([self] { self->backuttonClicked(); });
-    // Sudden death: eight matches, out at the first defeat.
-    HomeScreens::WideButton(modes, "SuddenDeath", "button_red", "icon_trophy", "SUDDEN DEATH",
-                            {1.0f, 0.0f}, {-170.0f, 54.0f}, {280.0f, 60.0f}, 24.0f)
-        ->onClick.AddListener([self] { self->SuddenDeathButtonClicked(); });
 
     // The unlock panel over everything, shown by the lock.
     UiRect* panelRoot = UiRect::Create("alertPanel", screen);
@@ -339,12 +335,6 @@ void MainMenuListener::LeagueButtonClicked() {
     GameConstants::leaguaeUnlock(1);
     GameModeManager::mode = GameMode::LEAGUE;
     Replace(TL_OPEN_SCREEN(UILeaguaeLevelsMenu));
-}
-
-void MainMenuListener::SuddenDeathButtonClicked() {
-    GameModeManager::mode = GameMode::SUDDEN_DEATH;
-    MenuManager::state = MenuState::SUDDEN_DEATH_MENU;
-    Replace(TL_OPEN_SCREEN(suddenDeath));
 }
 
 void MainMenuListener::worlcupUnlock() {

@@ -54,7 +54,6 @@ public:
     // The fee dialog's OK: pays and enters, or shows what is missing.
     void wcUnlockMethodCalled();
     void LeagueButtonClicked();
-    void SuddenDeathButtonClicked();  // the series screen
     void worlcupUnlock();
     void closeAlertBody();
     // The lock's unlock: 120 coins, or the insufficient-coins dialog with the full price.

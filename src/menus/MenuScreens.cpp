@@ -41,10 +41,12 @@ struct StandIn {
 // the home screens.)
 const StandIn kStandIns[] = {
     {"challengeMode", "Challenge Mode"},
+    {"suddenDeath", "Sudden Death"},
     {"worldMap", "World Map"},
     {"teamSelection", "Choose Your Team"},
     {"rateMenu", "Rate Touchline", Kind::DIALOG},
     {"gymMenu", "Gym"},
+    {"matchendLeague", "Sudden Death Result"},
     {"versusMenu", "Versus"},
     {"playerAchievement", "Achievements"},
     {"StadiumSelectionMenu", "Stadiums"},

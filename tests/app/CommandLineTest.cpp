@@ -115,46 +115,6 @@ TEST(CommandLine, AutoplayPenaltyPlaysAShootout) {
               j["winner"] == "PLAYER" ? 40 : 0);
 }
 
-// `--autoplay suddendeath` plays the series from the main menu's Sudden Death button: each
-// match's end screen leads back to the series screen, a defeat to a new series.
-TEST(CommandLine, AutoplaySuddenDeathPlaysTheSeriesFromTheMenus) {
-    tl::test::TempDir dir;
-    const auto report = dir.path() / "sudden.json";
-    const ProcessResult r = RunTouchline("--headless --autoplay suddendeath --matches 3 --seed 4 "
-                                         "--data-dir '" + (dir.path() / "data").string() +
-                                         "' --report '" + report.string() + "'");
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    const std::optional<std::string> text = tl::ReadWholeFile(report, 1 << 20);
-    ASSERT_TRUE(text.has_value());
-    const nlohmann::json j = nlohmann::json::parse(*text);
-    EXPECT_EQ(j["mode"], "SUDDEN_DEATH");
-    EXPECT_EQ(j["matches_played"], 3);
-    EXPECT_FALSE(j.contains("stuck_on"));
-    const auto& screens = j["screens"];
-    EXPECT_EQ(std::count(screens.begin(), screens.end(), "matchendLeague"), 3);
-    const auto& sd = j["sudden_death"];
-    EXPECT_EQ(sd["beaten"].get<int>(), sd["next_match"].get<int>() - 1);
-    EXPECT_GE(sd["next_match"].get<int>(), 1);
-    EXPECT_LE(sd["next_match"].get<int>(), 4);
-    EXPECT_EQ(screens.back(), "mainMenu");
-}
-
-// `--goal-replays on` stores the setting: the match's goals are replayed, watched or
-// skipped, and the match still ends at 60:00 with its score.
-TEST(CommandLine, GoalReplaysOnReplaysEveryGoal) {
-    tl::test::TempDir dir;
-    const ProcessResult r = RunTouchline("--headless --autoplay --goal-replays on --seed 3 "
-                                         "--data-dir '" + (dir.path() / "data").string() + "'");
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    const size_t start = r.output.find('{');
-    ASSERT_NE(start, std::string::npos);
-    const nlohmann::json j = nlohmann::json::parse(r.output.substr(start, r.output.rfind('}') - start + 1));
-    EXPECT_EQ(j["clock"], "60:00");
-    const int goals = static_cast<int>(j["goals"].size());
-    EXPECT_EQ(j["score"][0].get<int>() + j["score"][1].get<int>(), goals);
-    EXPECT_EQ(j["replays"]["played"].get<int>() + j["replays"]["skipped"].get<int>(), goals);
-}
-
 TEST(CommandLine, HelpAndVersion) {
     const ProcessResult help = RunTouchline("--help");
     EXPECT_EQ(help.exitCode, 0);

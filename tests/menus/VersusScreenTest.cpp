@@ -297,9 +297,8 @@ TEST_F(VersusScreen, EachModeShowsItsOpponent) {
         {GameMode::LEAGUE, 0, "Russia", "Russia"},
         {GameMode::WORLDMAP, 0, "", "Sweden"},  // level n against number n
         {GameMode::WORLDMAP, 10, "", "Argentina"},
-        // The series' opponents are international teams: number 3 is the series screen's.
-        {GameMode::SUDDEN_DEATH, 3, "", "England"},
         // No table: the empty lookup never wipes the opponent.
+        {GameMode::SUDDEN_DEATH, 3, "Brazil", "Brazil"},
         {GameMode::DAILY_CHALLENGE, 3, "Uruguay", "Uruguay"},
         {GameMode::TOURNAMENT, 2, "Mexico", "Mexico"},
     };
@@ -491,7 +490,7 @@ TEST_F(VersusScreen, BackOpensTheScreenOfTheMode) {
         {GameMode::MAP, "worldMap", MenuState::VERSUS_MENU},
         {GameMode::WORLDCUP, "WorldcupMenu", MenuState::WORLDCUP_MENU},
         {GameMode::QUARTERFINAL, "WorldcupMenu", MenuState::WORLDCUP_MENU},
-        {GameMode::SUDDEN_DEATH, "suddenDeath", MenuState::SUDDEN_DEATH_MENU},  // the series screen's own
+        {GameMode::SUDDEN_DEATH, "suddenDeath", MenuState::VERSUS_MENU},
         // A mode without a screen of its own: the main menu, never the bare stadium.
         {GameMode::TOURNAMENT, "mainMenu", MenuState::MAIN_MENU},
     };

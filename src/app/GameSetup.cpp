@@ -4,14 +4,20 @@
 #include <memory>
 
 #include "ads/Advertising.h"
+#include "competitions/CareerAutopilot.h"
+#include "competitions/MapScene.h"
+#include "competitions/SuddenDeath.h"
+#include "competitions/WorldCupAutopilot.h"
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
+#include "economy/EconomyAutopilotPlans.h"
 #include "match/FootballMatchScene.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MainMenuScene.h"
 #include "menus/MatchScreens.h"
 #include "menus/PreviewPanel.h"
+#include "menus/VictoryScene.h"
 #include "penalty/PenaltyAutopilot.h"
 #include "penalty/PenaltyScene.h"
 #include "platform/AnimationSystem.h"
@@ -60,10 +66,17 @@ void GameSetup::RegisterScenes() {
         PreviewPanel::Build("Pakistan", "Sweden");
     });
     RegisterPenaltyScene();
+    RegisterVictoryScene();
+    RegisterMapScene();
 }
 
 void GameSetup::RegisterAutopilotPlans() {
     RegisterPenaltyAutopilotPlan();
+    RegisterCareerAutopilotPlan();
+    RegisterDailyAutopilotPlan();
+    RegisterProgressAutopilotPlan();
+    RegisterWorldCupAutopilotPlan();
+    RegisterSuddenDeathAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

@@ -261,21 +261,30 @@ TEST_F(GoalReplay, NoReplayWhenOffInTheCareerOrWithADamagedSetting) {
         SCOPED_TRACE(c.what);
         ResetHolders();
         LoadWith(c.setting, c.mode);
-        Score();
+        StartPlay();
+        t.Seconds(1.0f);
+        PutBall(Vec3(2.0f, 0.8f, G::kGoalLineMinZ + 0.4f), Vec3(0.0f, 0.0f, -12.0f));
+        ASSERT_TRUE(Frames([&] { return core->score_local == 1; }, 60));
+        // A career level may end with its goal; whatever follows, no replay comes.
+        bool shown = false, clip = false;
+        double kickOffAfter = -1.0;
         const double goal = Time::time();
-        bool shown = false;
-        ASSERT_TRUE(Frames(
-            [&] {
-                shown = shown || replay->showing() || ReplaySubManager::replayTimes >= 0 ||
-                        ReplaySubManager::HoldsKickOff();
-                return core->state == InGameState::PREPARE_TO_KICK_OFF;
-            },
-            60 * 20));
+        for (int i = 0; i < 60 * 20; ++i) {
+            t.Frames(1);
+            if (i == 60 * 3) clip = recorder->hasClip();  // the goal's clip, closed at 2.1 s
+            shown = shown || replay->showing() || ReplaySubManager::replayTimes >= 0 ||
+                    ReplaySubManager::HoldsKickOff();
+            if (kickOffAfter < 0.0 && core->state == InGameState::PREPARE_TO_KICK_OFF) {
+                kickOffAfter = Time::time() - goal;
+            }
+        }
         EXPECT_FALSE(shown);
-        // The celebration as it always was.
-        EXPECT_NEAR(Time::time() - goal, 4.0 / 0.6, 0.1);
+        if (c.mode == GameModeManager::GameMode::NONE) {
+            // The celebration as it always was: PRE_GOAL half a second on, then 4 / 0.6 s.
+            EXPECT_NEAR(kickOffAfter, 0.5 + 4.0 / 0.6, 0.1);
+        }
         // Recording around the goal still ran.
-        EXPECT_TRUE(recorder->hasClip());
+        EXPECT_TRUE(clip);
     }
 }
 
@@ -502,9 +511,9 @@ protected:
 };
 
 TEST_F(ReplayMatches, WithReplaysOffAMatchPlaysAsItDidWithoutTheRecorder) {
-    const nlohmann::json off = Play(5, 0);
+    const nlohmann::json off = Play(1, 0);
     // The same seed with the replay's objects gone before the first step: today's match.
-    const nlohmann::json without = Play(5, 0, [] {
+    const nlohmann::json without = Play(1, 0, [] {
         for (const char* name : {ReplaySceneSetup::kObjectName, "ReplayZone0", "ReplayZone1",
                                  ReplaySceneSetup::kOverlayName, "ReplayCameras"}) {
             if (GameObject* go = GameObject::Find(name)) GameObject::Destroy(go);

@@ -14,6 +14,7 @@
 #include "menus/MatchEndFlow.h"
 #include "menus/MatchScreens.h"
 #include "menus/MenuManager.h"
+#include "platform/Analytics.h"
 #include "platform/GameObject.h"
 #include "platform/MeshData.h"
 #include "platform/Resources.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr glm::vec2 kPanel{800.0f, 604.0f};
 constexpr float kFirstRow = -124.0f;  // centre of the first row, from the panel's top
-constexpr float kRowStep = 62.0f;
+constexpr float kRowStep = 56.0f;
 constexpr float kControls = 150.0f;  // centre of the controls column, from the panel's centre
 
 struct GraphicsChoice {
@@ -164,8 +165,14 @@ void SettingsMenuListener::Build(GameObject& root) {
                 {220.0f, 48.0f})
         ->onClick.AddListener([self] { self->showTutorialButton(); });
 
+    // The local log of game events (never sent anywhere).
+    UiRect* events = Row(panel, "AnalyticsRow", "Event log", 6);
+    self->analyticsButton_ = SmallButton(events, "Analytics", "button_grey", "OFF",
+                                         {kControls, 0.0f}, {136.0f, 48.0f});
+    self->analyticsButton_->onClick.AddListener([self] { self->analyticsOnOff(); });
+
     // Erase everything (asks with a second press).
-    UiRect* progress = Row(panel, "ResetRow", "Progress", 6);
+    UiRect* progress = Row(panel, "ResetRow", "Progress", 7);
     SmallButton(progress, "Reset", "button_red", "RESET ALL", {kControls, 0.0f}, {220.0f, 48.0f})
         ->onClick.AddListener([self] { self->clearAllProgress(); });
 
@@ -210,6 +217,7 @@ void SettingsMenuListener::Awake() {
     ShowTime();
     ShowGraphics();
     ShowReplays();
+    ShowAnalytics();
 }
 
 void SettingsMenuListener::Update() {
@@ -245,6 +253,22 @@ void SettingsMenuListener::ShowReplays() {
     if (auto* caption = replaysButton_->gameObject()->GetComponentInChildren<UiText>(true)) {
         caption->SetText(on ? "ON" : "OFF");
     }
+}
+
+void SettingsMenuListener::ShowAnalytics() {
+    if (!analyticsButton_) return;
+    const bool on = Analytics::Enabled();
+    if (auto* image = analyticsButton_->gameObject()->GetComponent<UiImage>()) {
+        image->SetSprite(HomeScreens::Sprite(on ? "button_green" : "button_grey"));
+    }
+    if (auto* caption = analyticsButton_->gameObject()->GetComponentInChildren<UiText>(true)) {
+        caption->SetText(on ? "ON" : "OFF");
+    }
+}
+
+void SettingsMenuListener::analyticsOnOff() {
+    Analytics::SetEnabled(!Analytics::Enabled());
+    ShowAnalytics();
 }
 
 void SettingsMenuListener::goalReplaysOnOff() {

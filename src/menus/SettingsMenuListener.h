@@ -47,6 +47,8 @@ public:
     void gameSoundOnOff();
     // Goal replays on <-> off ("GoalReplays"), stored at once; a match reads it as it starts.
     void goalReplaysOnOff();
+    // The local event log on <-> off ("Analytics"), stored at once.
+    void analyticsOnOff();
     // Stored, and in force in the window from the next frame.
     void setGraphics(GraphicsPreset preset);
     void teamSelectionButtonClicked();
@@ -64,11 +66,13 @@ private:
     void ShowSound();
     void ShowGraphics();
     void ShowReplays();
+    void ShowAnalytics();
     void TutorialConfirmed();
 
     UiText* soundLabel_ = nullptr;
     UiText* teamName_ = nullptr;
     UiButton* replaysButton_ = nullptr;
+    UiButton* analyticsButton_ = nullptr;
     std::array<UiButton*, 4> graphicsButtons_{};  // Low, Medium, High, Auto
     UiCanvasGroup* rows_ = nullptr;               // everything but the warning
     HomeScreens::Question tutorialQuestion_;      // "need more training?"

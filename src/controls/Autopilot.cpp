@@ -11,9 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "controls/SteeringFrame.h"
 #include "content/Balls.h"
 #include "content/Kits.h"
+#include "controls/SteeringFrame.h"
 #include "economy/GameConstants.h"
 #include "economy/StadiumManager.h"
 #include "footballers/Player.h"
@@ -24,8 +24,10 @@
 #include "match/GameModeManager.h"
 #include "match/GameStatsScript.h"
 #include "match/ScorerTimeHUD.h"
+#include "menus/EntranceScene.h"
 #include "menus/MainMenuScene.h"
 #include "menus/MenuManager.h"
+#include "menus/StartupScenes.h"
 #include "platform/GameObject.h"
 #include "platform/InputService.h"
 #include "platform/Log.h"
@@ -285,6 +287,11 @@ Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone, Start start,
     pilot->exitWhenDone_ = exitWhenDone;
     pilot->start_ = start;
     pilot->plan_ = HasPlan(plan) ? Plans()[plan]() : QuickPlan();
+    // Every run passes the splash and, before a new match, the walk-out as a player who
+    // has seen them before: a click on the splash, continue on the walk-out.
+    auto& way = pilot->plan_.toMatch;
+    way.insert(way.begin(), {StartupScenes::kSplashRoot, "Skip"});
+    way.push_back({EntranceScene::kSkipMenu, "Continue"});
     pilot->matches_ = std::max(1, matches);
     pilot->report_.mode = pilot->plan_.mode;
     pilot->rng_ = seed ^ 0x9E3779B97F4A7C15ull;
@@ -305,8 +312,14 @@ Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone, Start start,
     if (start == Start::MENUS) {
         pilot->phase_ = Phase::Menus;
         MenuManager::state = MenuState::WELCOME;
-        RegisterMainMenuScene();
-        SceneManager::LoadScene(MainMenuScene::kName);
+        // From the start of the run, as a player sees it: the splash first when the build
+        // has one, which leads on to the menus.
+        if (SceneManager::IsRegistered(StartupScenes::kSplashScene)) {
+            SceneManager::LoadScene(StartupScenes::kSplashScene);
+        } else {
+            RegisterMainMenuScene();
+            SceneManager::LoadScene(MainMenuScene::kName);
+        }
         return pilot;
     }
     GameConstants::loadMySelectedTeam();

@@ -124,11 +124,7 @@ std::string ShopScreens::Coins(int n) {
 void ShopScreens::StartMatch() {
     // The banner would be hidden and the advertising controller put into its playing state
     // here once the advertising hooks are in the game.
-    if (GameModeManager::mode == GameModeManager::GameMode::PENALTY) {
-        ControllerScript::LoadPenaltyScene();
-    } else {
-        ControllerScript::LoadGamePlayScene();
-    }
+    ControllerScript::LoadNewMatchScene();
 }
 
 bool ShopScreens::ShowRewardVideo(AdRewardStates why) {

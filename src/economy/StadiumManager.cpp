@@ -215,11 +215,7 @@ void StadiumManager::KickOff() {
     if (GameObject::FindWithTag("UI")) {
         Log::Debug("StadiumManager: no advertising controller hooks yet for the match banner");
     }
-    if (GameModeManager::mode == GameModeManager::GameMode::PENALTY) {
-        ControllerScript::LoadPenaltyScene();
-    } else {
-        ControllerScript::LoadGamePlayScene();
-    }
+    ControllerScript::LoadNewMatchScene();
 }
 
 void StadiumManager::LateUpdate() {

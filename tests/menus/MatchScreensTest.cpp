@@ -4,10 +4,10 @@
 #include <string>
 
 #include "EndScreensFixture.h"
+#include "audio/SoundEffectManager.h"
 #include "controls/HudButtonListener.h"
 #include "content/Flags.h"
 #include "content/Sounds.h"
-#include "match/MatchSounds.h"
 #include "menus/AlertDialogManager.h"
 #include "menus/MatchEndMenuScript.h"
 #include "menus/MatchScreens.h"
@@ -103,16 +103,17 @@ TEST_F(MatchScreensTest, PauseSwapsTheCrowdForTheMenuMusic) {
         AudioService& service;
         ~Detach() { runtime.RemoveService(&service); }
     } detach{t.runtime(), audio};
+    SoundEffectManager::Ensure();  // as the game makes it before the first scene
     LoadQuickMatch();
-    MatchSounds* sounds = MatchSounds::instance;
+    SoundEffectManager* sounds = SoundEffectManager::mInstance;
     ASSERT_NE(sounds, nullptr);
-    ASSERT_TRUE(sounds->ambience->isPlaying());
+    ASSERT_TRUE(sounds->matchBgSound->isPlaying());
     OpenPauseThroughHud();
-    EXPECT_FALSE(sounds->ambience->isPlaying());
-    EXPECT_TRUE(sounds->menuMusic->isPlaying());
+    EXPECT_FALSE(sounds->matchBgSound->isPlaying());
+    EXPECT_TRUE(sounds->menuSound->isPlaying());
     Press("pauseMenu", "Resume");
-    EXPECT_TRUE(sounds->ambience->isPlaying());
-    EXPECT_FALSE(sounds->menuMusic->isPlaying());
+    EXPECT_TRUE(sounds->matchBgSound->isPlaying());
+    EXPECT_FALSE(sounds->menuSound->isPlaying());
 }
 
 TEST_F(MatchScreensTest, PauseShowsTheControlsAndTheLiveScore) {

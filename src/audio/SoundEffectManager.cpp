@@ -35,7 +35,8 @@ std::shared_ptr<AudioClip> Clip(const char* path) {
 // ---- the object ------------------------------------------------------------------------------
 
 GameObject* SoundEffectManager::Build() {
-    GameObject* go = GameObject::Create("SoundEffectManager");
+    GameObject* go = GameObject::Create(kObjectName);
+    go->setTag(kObjectName);
     auto* m = go->AddComponent<SoundEffectManager>();
     if (m != mInstance) return go;  // a duplicate: on its way out, it needs nothing
     // The clips are levelled where they are made; these volumes only balance the beds

@@ -26,7 +26,8 @@ class GameObject;
 
 class SoundEffectManager : public Component {
 public:
-    static inline SoundEffectManager* mInstance = nullptr;  // the one manager; null until it starts
+    static inline SoundEffectManager* mInstance = nullptr;  // the one manager (null before one)
+    static constexpr const char* kObjectName = "SoundEffectManager";  // its object's name and tag
 
     // ---- set when the manager's object is built (Build) ----------------------------------
     AudioSource* menuSound = nullptr;             // looping: menu background music

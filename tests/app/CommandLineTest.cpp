@@ -1,8 +1,10 @@
 // The touchline executable's command line: good runs exit 0, bad options exit 2.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -43,6 +45,7 @@ TEST(CommandLine, BadOptionsExitWithCode2AndSayWhy) {
         {"--report out.json", "--autoplay"},
         {"--autoplay --scene Preview", "--scene"},
         {"--autoplay bogus", "--autoplay"},
+        {"--audio-out /nonexistent-dir/sound.wav", "--audio-out"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunTouchline(std::string("--headless ") + c.args);
@@ -68,6 +71,22 @@ TEST(CommandLine, AutoplayWritesItsReport) {
     EXPECT_TRUE(j["winner"] == "PLAYER" || j["winner"] == "AI" || j["winner"] == "DRAW");
     EXPECT_EQ(j["goals"].size(), j["score"][0].get<size_t>() + j["score"][1].get<size_t>());
     EXPECT_NE(r.output.find("\"wall_seconds\""), std::string::npos);  // also on stdout
+    // Through the start-up as a player: the splash, the menus, the walk-out, the match.
+    const std::vector<std::string> screens = j["screens"];
+    ASSERT_GE(screens.size(), 3u);
+    EXPECT_EQ(screens.front(), "splashScreen");
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "EntranceSkipMenu"), screens.end());
+    // The same seed plays the same run.
+    const auto again = dir.path() / "again.json";
+    const ProcessResult r2 = RunTouchline("--headless --autoplay --seed 9 --data-dir '" +
+                                          (dir.path() / "data2").string() + "' --report '" +
+                                          again.string() + "'");
+    ASSERT_EQ(r2.exitCode, 0) << r2.output;
+    nlohmann::json j2 = nlohmann::json::parse(*tl::ReadWholeFile(again, 1 << 20));
+    nlohmann::json j1 = j;
+    j1.erase("wall_seconds");
+    j2.erase("wall_seconds");
+    EXPECT_EQ(j1, j2);
 
     const ProcessResult bad = RunTouchline("--headless --autoplay --seed 9 --data-dir '" +
                                            (dir.path() / "data").string() +

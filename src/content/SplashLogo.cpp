@@ -50,6 +50,18 @@ void BallAt(float t, float cx, float cy, float* x, float* y, float* roll) {
     *roll = (*x - startX) / 14.0f;
 }
 
+// Coverage of a pentagon of circumradius `r` turned by `turn` at (qx, qy) from its centre,
+// in ball radii, with a soft edge.
+float Pentagon(float qx, float qy, float r, float turn) {
+    const float d = std::hypot(qx, qy);
+    if (d > r * 1.2f) return 0.0f;
+    const float sector = 2.0f * kPi / 5.0f;
+    float a = std::atan2(qy, qx) - turn;
+    a = a - sector * std::floor(a / sector) - sector * 0.5f;
+    const float edge = r * std::cos(sector * 0.5f) / std::cos(a);
+    return Smooth(edge + 0.03f, edge - 0.03f, d);
+}
+
 }  // namespace
 
 void SplashLogo::Paint(int frame, ImageData& out) {
@@ -119,16 +131,13 @@ void SplashLogo::Paint(int frame, ImageData& out) {
                 const float nx = ox / br, ny = oy / br;
                 const float nz = std::sqrt(std::max(0.0f, 1.0f - nx * nx - ny * ny));
                 const float light = 0.35f + 0.65f * std::max(0.0f, -0.45f * nx - 0.55f * ny + 0.7f * nz);
-                float patch = 0.0f;
+                // Black pentagons: one facing us, five round it, turning with the roll.
+                float patch = Pentagon(nx - 0.12f * std::sin(roll), ny, 0.3f, roll);
                 for (int k = 0; k < 5; ++k) {
-                    const float a = roll + static_cast<float>(k) * (2.0f * kPi / 5.0f);
-                    const float qx = std::cos(a) * 0.62f * std::cos(roll * 0.3f);
-                    const float qy = std::sin(a) * 0.62f;
-                    const float d = std::hypot(nx - qx, ny - qy);
-                    patch = std::max(patch, Smooth(0.26f, 0.18f, d));
+                    const float a = roll + static_cast<float>(k) * (2.0f * kPi / 5.0f) + kPi / 5.0f;
+                    patch = std::max(patch, Pentagon(nx - std::cos(a) * 0.82f,
+                                                     ny - std::sin(a) * 0.82f, 0.3f, a + kPi));
                 }
-                const float centreSpot = Smooth(0.24f, 0.16f, std::hypot(nx - 0.15f * std::sin(roll), ny));
-                patch = std::max(patch, centreSpot);
                 const Rgb skin = Mix(white, Rgb{0.08f, 0.09f, 0.12f}, patch);
                 const Rgb lit{skin.r * light, skin.g * light, skin.b * light};
                 c = Mix(c, lit, cover);

@@ -182,6 +182,9 @@ void EntranceScene::Build() {
     banner->Place({0.5f, 1.0f}, {0.0f, -24.0f}, {820.0f, 110.0f});
     banner->pivot = {0.5f, 1.0f};
     MatchScreens::Image(banner, "panel", 36.0f);
+    // Started straight into this scene (--scene), the match is the main menu's quick match.
+    if (ControllerScript::team1Name.empty()) GameConstants::loadMySelectedTeam();
+    if (ControllerScript::team2Name.empty()) ControllerScript::drawQuickMatchOpponent();
     const std::string home = ControllerScript::displayName(ControllerScript::team1Name);
     const std::string away = ControllerScript::displayName(ControllerScript::team2Name);
     Picture(banner, "Team1Flag", {0.0f, 0.5f}, {70.0f, 0.0f}, {72.0f, 48.0f},

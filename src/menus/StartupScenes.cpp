@@ -19,6 +19,7 @@
 #include "platform/Tween.h"
 #include "platform/UiButton.h"
 #include "platform/UiCanvas.h"
+#include "platform/UiCanvasGroup.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
@@ -66,15 +67,16 @@ void StartupScenes::BuildSplash() {
     UiImage* raw = Picture(rootRect, "RawImage");
     raw->gameObject()->SetActive(false);
 
-    UiText* title = MatchScreens::Label(rootRect, "Title", "TOUCHLINE", 64.0f, {0.0f, -590.0f},
+    UiText* title = MatchScreens::Label(rootRect, "Title", "TOUCHLINE", 64.0f, {0.0f, -596.0f},
                                         {900.0f, 80.0f});
     title->fontStyle = FontStyle::BOLD;
     title->color = {0.96f, 0.97f, 0.94f, 1.0f};
-    UiText* line = MatchScreens::Label(rootRect, "Subtitle", "FOOTBALL", 24.0f, {0.0f, -648.0f},
+    UiText* line = MatchScreens::Label(rootRect, "Subtitle", "FOOTBALL", 24.0f, {0.0f, -662.0f},
                                        {600.0f, 36.0f});
     line->color = {0.55f, 0.8f, 0.6f, 1.0f};
     // The word mark comes up as the ring settles in the film.
     for (UiText* t : {title, line}) {
+        t->gameObject()->AddComponent<UiCanvasGroup>()->alpha = 0.0f;
         Tween::Alpha(t->gameObject(), 1.0f, 0.5f)
             .From(0.0f)
             .Delay(SplashLogo::kBallLands + 0.4f)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/PlayEventButtonSound.h"
 #include "economy/BallSelectionMenu.h"
 #include "economy/EarnCoinsMenuListener.h"
 #include "economy/GameConstants.h"
@@ -99,6 +100,7 @@ void ShopScreens::FitBelowHeader(UiRect* panel, glm::vec2 size) {
 UiRect* ShopScreens::DialogFrame(GameObject& root, glm::vec2 size) {
     UiRect* panel = MatchScreens::Frame(root, size);
     root.GetComponent<UiCanvas>()->sortingOrder = MatchScreens::kDialogSortingOrder;
+    root.AddComponent<PlayEventButtonSound>();  // a dialog pops up with a sound
     return panel;
 }
 

@@ -1,6 +1,7 @@
 // CompetitionScreens: the competitions' screen templates.
 #include "competitions/CompetitionScreens.h"
 
+#include "competitions/KnockoutTournament.h"
 #include "competitions/PLayerListController.h"
 #include "competitions/SelectEnemyPlayerScript.h"
 #include "competitions/TeamFigures.h"
@@ -24,6 +25,7 @@ void RegisterCompetitionScreens() {
             path, ObjectTemplate::Make("versusMenu", SelectEnemyPlayerScript::Build));
     }
     TeamFigures::RegisterOpponentPrefabs();
+    RegisterTournamentScreens();
 }
 
 }  // namespace tl

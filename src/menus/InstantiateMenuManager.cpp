@@ -8,6 +8,7 @@
 #include "content/Kits.h"
 #include "economy/GameConstants.h"
 #include "platform/GameObject.h"
+#include "platform/Analytics.h"
 #include "platform/KeepFirst.h"
 #include "platform/Log.h"
 #include "platform/MeshData.h"
@@ -155,15 +156,15 @@ InstantiateMenuManager* InstantiateMenuManager::Ensure() {
 }
 
 void InstantiateMenuManager::allocateModePlayed() {
-    Log::Debug("analytics: mode played");
+    Analytics::Event("ModePlayed");
 }
 
 void InstantiateMenuManager::ModeAnalytics(std::string_view mode, std::string_view event) {
-    Log::Debug("analytics: " + std::string(mode) + " " + std::string(event));
+    Analytics::Event(mode, {{"event", std::string(event)}});
 }
 
 void InstantiateMenuManager::SoccerCupAnalytics(std::string_view event) {
-    Log::Debug("analytics: cup " + std::string(event));
+    Analytics::Event("SoccerCup", {{"event", std::string(event)}});
 }
 
 void InstantiateMenuManager::Awake() {

@@ -95,7 +95,7 @@ public:
     // Creates the catalogue object unless one exists; returns it.
     static InstantiateMenuManager* Ensure();
 
-    // Analytics: custom events go to the log at debug level (there is no analytics service).
+    // Analytics: custom events, kept in the data folder (platform/Analytics).
     void allocateModePlayed();
     void ModeAnalytics(std::string_view mode, std::string_view event);
     void SoccerCupAnalytics(std::string_view event);

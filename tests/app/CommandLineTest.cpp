@@ -71,10 +71,29 @@ TEST(CommandLine, AutoplayWritesItsReport) {
     EXPECT_TRUE(j["winner"] == "PLAYER" || j["winner"] == "AI" || j["winner"] == "DRAW");
     EXPECT_EQ(j["goals"].size(), j["score"][0].get<size_t>() + j["score"][1].get<size_t>());
     EXPECT_NE(r.output.find("\"wall_seconds\""), std::string::npos);  // also on stdout
+    // The walk from the start of the game went home again, and the run's events were kept
+    // locally.
+    ASSERT_FALSE(j["screens"].empty());
+    EXPECT_EQ(j["screens"].back(), "mainMenu");
+    EXPECT_EQ(j["matches_played"], 1);
+    const std::optional<std::string> events =
+        tl::ReadWholeFile(dir.path() / "data" / "analytics.jsonl", 1 << 20);
+    ASSERT_TRUE(events.has_value());
+    std::vector<std::string> names;
+    size_t start = 0;
+    for (size_t end; (end = events->find('\n', start)) != std::string::npos; start = end + 1) {
+        const nlohmann::json e = nlohmann::json::parse(events->substr(start, end - start));
+        EXPECT_TRUE(e["time"].is_string() && e["params"].is_object()) << e.dump();
+        names.push_back(e["event"].get<std::string>() + " " + e["params"].value("event", ""));
+    }
+    EXPECT_EQ(start, events->size());  // whole lines only
+    EXPECT_NE(std::find(names.begin(), names.end(), "QuickMatches Started"), names.end())
+        << *events;
     // Through the start-up as a player: the splash, the menus, the walk-out, the match.
     const std::vector<std::string> screens = j["screens"];
     ASSERT_GE(screens.size(), 3u);
-    EXPECT_EQ(screens.front(), "splashScreen");
+    EXPECT_EQ(screens[0], "splashScreen");
+    EXPECT_EQ(screens[1], "welcomeMenu");
     EXPECT_NE(std::find(screens.begin(), screens.end(), "EntranceSkipMenu"), screens.end());
     // The same seed plays the same run.
     const auto again = dir.path() / "again.json";

@@ -11,6 +11,7 @@
 #include "economy/StadiumManager.h"
 #include "economy/StadiumSelectionMenuListener.h"
 #include "menus/HeaderMenuListener.h"
+#include "menus/MenuManager.h"
 #include "platform/InputService.h"
 #include "platform/UiImage.h"
 #include "platform/UiNavigator.h"
@@ -227,6 +228,9 @@ TEST_F(StadiumScreen, LeavingOnAStadiumNotOwnedPlaysInTheFreeOne) {
         if (c.ownStadium2) GameConstants::unlockItem("Stadium_2");
         Open();
         GameConstants::TeamMenu = c.teamMenu;
+        // The state the way here leaves: the versus screen's on the set-up path, the
+        // welcome screen's otherwise (the home button does nothing from the main menu).
+        MenuManager::state = c.teamMenu ? MenuState::VERSUS_MENU : MenuState::MAIN_MENU;
         Press(kScreen, "Up");
         Press(kScreen, "Up");
         ASSERT_EQ(StadiumManager::selectedStadium, 2);

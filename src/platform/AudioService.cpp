@@ -14,7 +14,10 @@ AudioService::AudioService(AudioBackend backend, const std::string& outputPath) 
     if (backend == AudioBackend::FILE) {
         std::string why;
         device_ = AudioDevice::OpenFile(outputPath, AudioMixer::kDefaultRate, &why);
-        if (!device_) Log::Warning("audio: " + why + "; nothing is written");
+        if (!device_) {
+            outputError_ = why;
+            Log::Warning("audio: " + why + "; nothing is written");
+        }
     }
     if (backend == AudioBackend::SDL) {
         std::string why;
@@ -40,6 +43,10 @@ AudioService::~AudioService() {
 }
 
 bool AudioService::CloseOutput(std::string* error) {
+    if (!outputError_.empty()) {
+        if (error) *error = outputError_;
+        return false;
+    }
     const bool ok = device_->Close(error);
     UseNullDevice();
     return ok;

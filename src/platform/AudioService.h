@@ -61,6 +61,7 @@ private:
     std::unordered_map<const AudioClip*, std::shared_ptr<AudioClip>> retained_;
     double frameCarry_ = 0.0;   // output frames owed from earlier frames' fractions
     uint64_t droppedSeen_ = 0;  // mixer drops already told about
+    std::string outputError_;   // why the FILE output asked for could not be made; "" if it was
 };
 
 }  // namespace tl

@@ -151,6 +151,22 @@ TEST(AudioOut, AMatchHasItsCrowdThroughoutAndAWhistleAtTheKickOff) {
     EXPECT_GT(kickOff, 1.3 * crowd) << "kick-off " << kickOff << ", crowd " << crowd;
 }
 
+// An output that cannot be made, or not finished, is a failed run, not a silent success.
+TEST(AudioOut, AnOutputThatCannotBeWrittenFailsTheRun) {
+    for (const char* blocked : {"out.wav.part", "out.wav"}) {
+        SCOPED_TRACE(blocked);
+        tl::test::TempDir dir;
+        // A folder where the file (or its temporary) should go: nothing can be written there.
+        std::filesystem::create_directories(dir.path() / blocked / "inside");
+        const ProcessResult r = RunTouchline("--headless --frames 10 --data-dir '" +
+                                             (dir.path() / "data").string() + "' --audio-out '" +
+                                             (dir.path() / "out.wav").string() + "'");
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find("--audio-out"), std::string::npos) << r.output;
+        EXPECT_TRUE(std::filesystem::is_directory(dir.path() / blocked / "inside"));
+    }
+}
+
 TEST(AudioOut, WriteSoundsWritesEverySoundAsAWav) {
     tl::test::TempDir dir;
     const auto folder = dir.path() / "sounds";

@@ -116,6 +116,35 @@ TEST_F(MatchScreensTest, PauseSwapsTheCrowdForTheMenuMusic) {
     EXPECT_FALSE(sounds->menuSound->isPlaying());
 }
 
+// At full time the crowd gives way to the summary's fanfare, and the screens after it are
+// menus with the menu music; nothing of the match sounds on under them.
+TEST_F(MatchScreensTest, FullTimeGoesFromTheCrowdToTheFanfareToTheMenuMusic) {
+    Sounds::RegisterAll();
+    AudioService audio(AudioBackend::NONE);
+    t.runtime().AddService(&audio);
+    struct Detach {
+        Runtime& runtime;
+        AudioService& service;
+        ~Detach() { runtime.RemoveService(&service); }
+    } detach{t.runtime(), audio};
+    SoundEffectManager::Ensure();
+    LoadQuickMatch();
+    SoundEffectManager* sounds = SoundEffectManager::mInstance;
+    ASSERT_NE(sounds, nullptr);
+    ASSERT_TRUE(sounds->matchBgSound->isPlaying());
+    core->bFirstHalf = 5;  // the last period
+    ScorerTimeHUD::share->timeMatch = 60.0f * 60.0f;
+    ASSERT_GE(RunUntil([] { return GameObject::Find("summaryMenu") != nullptr; }, 4.0f), 0.0);
+    t.Frames(1);  // the screen has started
+    EXPECT_FALSE(sounds->matchBgSound->isPlaying());
+    EXPECT_TRUE(sounds->roundUpSound->isPlaying());
+    EXPECT_FALSE(sounds->menuSound->isPlaying());
+    Press("summaryMenu", "Continue");
+    EXPECT_TRUE(sounds->menuSound->isPlaying());
+    EXPECT_FALSE(sounds->matchBgSound->isPlaying());
+    EXPECT_FALSE(sounds->finalTimeSound->isPlaying());
+}
+
 TEST_F(MatchScreensTest, PauseShowsTheControlsAndTheLiveScore) {
     LoadQuickMatch();
     ControllerScript::team1Name = "Pakistan";  // the scene draws its own opponent

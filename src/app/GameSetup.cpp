@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "ads/Advertising.h"
 #include "audio/SoundEffectManager.h"
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
@@ -122,6 +123,8 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
     // starts in (a scene that brings its own finds them there).
     InstantiateMenuManager::Ensure();
     SoundEffectManager::Ensure();
+    // The advertising hooks on the house provider, also for --scene and --autoplay runs.
+    Advertising::Ensure();
 }
 
 bool GameSetup::FinishAudioOut(std::string* error) {

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/Advertising.h"
+#include "ads/HouseAds.h"
 #include "content/Balls.h"
 #include "content/Kits.h"
 #include "controls/SteeringFrame.h"
@@ -188,6 +190,9 @@ std::string AutopilotReport::ToJson() const {
         nlohmann::ordered_json own = nlohmann::ordered_json::parse(replaced, nullptr, false);
         if (own.is_object()) {
             own["screens"] = screens;
+            if (adsInterstitials >= 0) {
+                own["ads"] = {{"interstitials", adsInterstitials}, {"rewards", adsRewards}};
+            }
             if (!stuckOn.empty()) own["stuck_on"] = stuckOn;
             return own.dump(2);
         }
@@ -250,6 +255,9 @@ std::string AutopilotReport::ToJson() const {
     j["ground"] = ground;
     j["screens"] = screens;
     j["matches_played"] = matchesPlayed;
+    if (adsInterstitials >= 0) {
+        j["ads"] = {{"interstitials", adsInterstitials}, {"rewards", adsRewards}};
+    }
     if (!extra.empty()) {
         const nlohmann::ordered_json more = nlohmann::ordered_json::parse(extra, nullptr, false);
         if (more.is_object()) {
@@ -354,6 +362,7 @@ void Autopilot::LateUpdate() {
         Finish();
         return;
     }
+    if (HandleHouseAd()) return;
     CoreGame* core = CoreGame::inGame;
 
     if (phase_ == Phase::Menus || phase_ == Phase::Returning) {
@@ -477,6 +486,22 @@ bool Autopilot::HandleScreens() {
     }
     pressedScreen_ = nullptr;
     return false;
+}
+
+bool Autopilot::HandleHouseAd() {
+    HouseAdScreen* ad = HouseAdScreen::Current();
+    if (!ad) {
+        adWait_ = 0.0f;
+        return false;
+    }
+    adWait_ += Time::unscaledDeltaTime();
+    // A reward video is watched to its end; the others are closed once they can be.
+    if (ad->kind == HouseAdScreen::Kind::Rewarded || adWait_ < kScreenReadTime) return true;
+    if (ad->closeButton && ad->closeButton->activeInHierarchy()) {
+        adWait_ = 0.0f;
+        PressButtonOf(ad->gameObject(), "Close");
+    }
+    return true;
 }
 
 bool Autopilot::PressButtonOf(GameObject* screen, const char* buttonName) {
@@ -799,6 +824,10 @@ void Autopilot::Finish() {
     finished_ = true;
     phase_ = Phase::Done;
     report_.coinsAfter = GameConstants::getCoins();
+    if (AdController::instance) {
+        report_.adsInterstitials = AdController::instance->interstitialsShown;
+        report_.adsRewards = AdController::instance->rewardsPaid;
+    }
     report_.ballInView = view_.ballInViewShare();
     report_.playerInView = view_.playerInViewShare();
     report_.underControls = view_.underControls();

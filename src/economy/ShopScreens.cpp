@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/Advertising.h"
 #include "audio/PlayEventButtonSound.h"
 #include "economy/BallSelectionMenu.h"
 #include "economy/EarnCoinsMenuListener.h"
@@ -124,19 +125,14 @@ std::string ShopScreens::Coins(int n) {
 }
 
 void ShopScreens::StartMatch() {
-    // The banner would be hidden and the advertising controller put into its playing state
-    // here once the advertising hooks are in the game.
+    Advertising::Ask("OnPlaying");
     ControllerScript::LoadNewMatchScene();
 }
 
 bool ShopScreens::ShowRewardVideo(AdRewardStates why) {
-    GameConstants::rewardCurrentState = why;
-    // Reward videos come with the advertising hooks; until then the player is told so and
-    // nothing is paid.
-    Log::Debug("reward video asked; no video provider");
-    NoVideoAlertDialogManager::descriptionText = kNoVideoText;
-    TL_OPEN_SCREEN(noAdsMenu);
-    return false;
+    // The provider plays it and pays at its end, or says there is none.
+    Advertising::AskReward(static_cast<int>(why));
+    return Advertising::Showing();
 }
 
 }  // namespace tl

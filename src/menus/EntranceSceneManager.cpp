@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ads/Advertising.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "match/MatchKits.h"
@@ -38,7 +39,10 @@ void EntranceSceneManager::Start() {
     DressTeam("OponentTeam", RandomOpponentShirt);
     if (UiImage* b = playerBadge.get()) b->SetSprite(playerMat);
     if (UiImage* b = opponentBadge.get()) b->SetSprite(opponentMat);
-    // The banner advert would be shown here once the advertising layer is in the game.
+    if (AdConstants::shouldBannerShowInMatch == 1 && AdController::instance) {
+        Log::Debug("showing banner ad now....");
+        AdController::instance->ShowBannerAd();
+    }
     timer_ = Invoke(kAutoContinue, [this] { VersusMenu(); });
 }
 
@@ -48,12 +52,20 @@ void EntranceSceneManager::Update() {
 }
 
 void EntranceSceneManager::VersusMenu() {
+    HideBanner();
     LoadMatchOnce();
 }
 
 void EntranceSceneManager::continueToMatch() {
     CancelInvoke(timer_);
     LoadMatchOnce();
+    HideBanner();
+}
+
+void EntranceSceneManager::HideBanner() {
+    if (AdConstants::shouldBannerShowInMatch == 1 && AdController::instance) {
+        AdController::instance->HideBannerAd();
+    }
 }
 
 void EntranceSceneManager::LoadMatchOnce() {

@@ -1,7 +1,7 @@
 // EntranceSceneManager: the walk-out before a new match. When it starts it dresses the
 // user's team in the user's kit and draws the opponents' shirt (never the user's), which
-// the match then plays in; 30 s later, or at once on continue or any key, it loads the
-// match, exactly once.
+// the match then plays in, and shows the banner advert when matches have one; 30 s later,
+// or at once on continue or any key, it loads the match, exactly once.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +46,7 @@ public:
 
 private:
     void LoadMatchOnce();
+    void HideBanner();  // when matches show banners
     uint64_t timer_ = 0;
     bool loading_ = false;
 };

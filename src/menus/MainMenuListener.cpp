@@ -361,7 +361,7 @@ void MainMenuListener::unlockThisMode() {
 }
 
 void MainMenuListener::MoreGamesButtonClicked() {
-    MatchEndFlow::AskAdvertising("OnMoreGames");
+    MatchEndFlow::MoreGames();
 }
 
 void MainMenuListener::backuttonClicked() {

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ads/Advertising.h"
 #include "audio/SoundEffectManager.h"
 #include "match/ControllerScript.h"
 #include "match/GameStatsScript.h"
+#include "menus/InstantiateMenuManager.h"
 #include "menus/MatchScreens.h"
+#include "menus/NoVideoAlertDialogManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/MeshData.h"
@@ -158,8 +161,13 @@ void MatchEndFlow::SetFlag(UiImage* flag, const std::string& team) {
 }
 
 void MatchEndFlow::AskAdvertising(std::string_view state) {
-    if (!GameObject::FindWithTag("UI")) return;
-    Log::Debug("advertising: " + std::string(state));
+    Advertising::Ask(state);
+}
+
+void MatchEndFlow::MoreGames() {
+    Advertising::Ask("OnMoreGames");
+    NoVideoAlertDialogManager::descriptionText = kOfflineNotice;
+    TL_OPEN_SCREEN(noAdsMenu);
 }
 
 void MatchEndFlow::Report(std::string_view mode, std::string_view event) {

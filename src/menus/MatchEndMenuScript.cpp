@@ -326,7 +326,7 @@ void MatchEndMenuScript::ShowRewardVideo() {
 }
 
 void MatchEndMenuScript::MoreGamesButtonCLicked() {
-    MatchEndFlow::AskAdvertising("OnMoreGames");
+    MatchEndFlow::MoreGames();
 }
 
 void MatchEndMenuScript::OnDestroy() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ads/Advertising.h"
 #include "audio/SoundEffectManager.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
@@ -187,14 +188,12 @@ void PauseMenuListener::RestartButtonClicked() {
 }
 
 void PauseMenuListener::MoreGamesButtonCLicked() {
-    MatchEndFlow::AskAdvertising("OnMoreGames");
+    MatchEndFlow::MoreGames();
 }
 
 void PauseMenuListener::ShowRewardVideo() {
-    GameConstants::rewardCurrentState = AdRewardStates::Pause;
-    MatchEndFlow::AskAdvertising("OnRewarded");
-    GameConstants::updateCoins(GameConstants::getCoins() + kRewardVideoCoins);
-    HeaderMenuListener::RefreshHeader();
+    // Paid by the video's end (the reward handler), never by the press.
+    Advertising::AskReward(static_cast<int>(AdRewardStates::Pause));
 }
 
 }  // namespace tl

@@ -46,6 +46,7 @@ UiImage* Picture(UiRect* parent, const char* name) {
 void StartupScenes::Register() {
     SceneManager::Register(kSplashScene, [] { BuildSplash(); }, kSplashIndex);
     SceneManager::Register(kPluginScene, [] { BuildPlugin(); }, kPluginIndex);
+    PluginSceneLoader::Listen();
 }
 
 void StartupScenes::BuildSplash() {
@@ -108,7 +109,8 @@ void StartupScenes::BuildSplash() {
 
 void StartupScenes::BuildPlugin() {
     Runtime::Current().BeginBuild();
-    // The loading overlay covers the moment this scene lasts.
+    // The loading overlay covers the moment this scene lasts (until the advertising layer
+    // has started).
     if (auto loading = InstantiateMenuManager::Template("loadingMenu")) {
         GameObject::Instantiate(*loading);
     }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/Advertising.h"
 #include "controls/Autopilot.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
@@ -180,6 +181,7 @@ Vec2 PenaltyAutopilot::ToWindow(Vec2 uiPixels) const {
 
 void PenaltyAutopilot::LateUpdate() {
     if (finished_) return;
+    if (Advertising::Showing()) return;  // the menus' autopilot closes it first
     if (Time::realtimeSinceStartup() - realStart_ > kGiveUpSeconds) {
         Log::Warning("autopilot: the shootout has not ended after ten minutes; giving up");
         Finish(report_.screens.empty() ? std::string("PenaltyScene") : report_.screens.back());

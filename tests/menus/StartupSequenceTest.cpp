@@ -12,17 +12,19 @@
 #include <gtest/gtest.h>
 
 #include "../match/MatchScene.h"
+#include "ads/Advertising.h"
 #include "audio/SoundEffectManager.h"
 #include "content/ContentLibrary.h"
 #include "content/HumanoidModel.h"
 #include "content/Kits.h"
 #include "content/Sounds.h"
+#include "menus/EntranceCameraScript.h"
 #include "menus/EntrancePlayerManager.h"
 #include "menus/EntranceScene.h"
 #include "menus/EntranceSceneManager.h"
-#include "menus/EntranceCameraScript.h"
 #include "menus/MainMenuScene.h"
 #include "menus/MatchScreens.h"
+#include "menus/PluginSceneLoader.h"
 #include "menus/SplashScreenManager.h"
 #include "menus/SplashScreenPlay.h"
 #include "menus/StartupScenes.h"
@@ -175,6 +177,37 @@ TEST_F(StartupSequence, AKeyOrAClickSkipsTheSplash) {
         Run(0.2f);
         EXPECT_EQ(scenes.back(), MainMenuScene::kName);
         EXPECT_EQ(std::count(scenes.begin(), scenes.end(), StartupScenes::kPluginScene), 1);
+    }
+}
+
+// The plugin scene waits for the advertising layer's word that the next scene may load,
+// and goes on at once when that came while the splash was still up.
+TEST_F(StartupSequence, ThePluginSceneMovesOnWhenTheAdvertisingLayerSaysSo) {
+    for (bool skipped : {true, false}) {
+        SCOPED_TRACE(skipped ? "splash skipped" : "splash seen to its end");
+        AdConstants::Reset();
+        StartupScenes::Register();  // as a run starts: nothing said yet
+        Advertising::Ensure();
+        ASSERT_NE(AdController::instance, nullptr);
+        scenes.clear();
+        SceneManager::LoadScene(StartupScenes::kSplashScene);
+        Run(0.1f);
+        if (skipped) PressKey();
+        Run(0.2f);
+        if (skipped) {
+            // Up before the advertising layer has started: it waits, under the overlay.
+            EXPECT_EQ(SceneManager::GetActiveSceneName(), StartupScenes::kPluginScene);
+            EXPECT_FALSE(PluginSceneLoader::mayLoadNext);
+            Run(0.4f);
+            EXPECT_EQ(SceneManager::GetActiveSceneName(), StartupScenes::kPluginScene);
+        }
+        Run(SplashScreenPlay::kPlaySeconds + 1.0f);
+        EXPECT_TRUE(PluginSceneLoader::mayLoadNext);
+        EXPECT_EQ(scenes, (std::vector<std::string>{StartupScenes::kSplashScene,
+                                                    StartupScenes::kPluginScene,
+                                                    MainMenuScene::kName}));
+        GameObject::Destroy(AdController::instance->gameObject());
+        Run(kFrame);
     }
 }
 

@@ -6,6 +6,7 @@
 // any key or its 30 s timer; the match then plays the shirt the opponents walked out in.
 // Only new matches from the set-up screens walk out.
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "menus/EntrancePlayerManager.h"
 #include "menus/EntranceScene.h"
 #include "menus/EntranceSceneManager.h"
+#include "menus/InstantiateMenuManager.h"
+#include "menus/LoadingMenuManager.h"
 #include "menus/MainMenuScene.h"
 #include "menus/MatchScreens.h"
 #include "menus/PluginSceneLoader.h"
@@ -34,6 +37,7 @@
 #include "platform/Resources.h"
 #include "platform/UiImage.h"
 #include "platform/UiService.h"
+#include "platform/UiText.h"
 #include "platform/VideoPlayer.h"
 #include "support/ScreenPointer.h"
 
@@ -235,6 +239,25 @@ TEST_F(StartupSequence, TheOtherStartupTimersLoadThePluginSceneOnceAfterTheirWai
         EXPECT_EQ(scenes.back(), MainMenuScene::kName);
         EXPECT_EQ(std::count(scenes.begin(), scenes.end(), StartupScenes::kPluginScene), 1);
     }
+}
+
+// ---- the loading overlay --------------------------------------------------------------------
+
+TEST_F(StartupSequence, TheLoadingOverlayShowsOneOfItsFourPictures) {
+    std::set<int> seen;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* overlay = TL_OPEN_SCREEN(loadingMenu);
+        ASSERT_NE(overlay, nullptr);
+        Run(kFrame);
+        auto* variant = overlay->GetComponent<LoadingMenuManager>();
+        ASSERT_NE(variant, nullptr);
+        ASSERT_GE(variant->number, 1);
+        ASSERT_LE(variant->number, LoadingMenuManager::kVariants);
+        EXPECT_EQ(variant->tip->text, LoadingMenuManager::Tip(variant->number));
+        seen.insert(variant->number);
+        GameObject::Destroy(overlay);
+    }
+    EXPECT_EQ(seen.size(), static_cast<size_t>(LoadingMenuManager::kVariants));
 }
 
 // ---- the walk-out ---------------------------------------------------------------------------

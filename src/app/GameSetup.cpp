@@ -5,9 +5,14 @@
 
 #include "ads/Advertising.h"
 #include "audio/SoundEffectManager.h"
+#include "competitions/CareerAutopilot.h"
+#include "competitions/MapScene.h"
+#include "competitions/SuddenDeath.h"
+#include "competitions/WorldCupAutopilot.h"
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
+#include "economy/EconomyAutopilotPlans.h"
 #include "match/FootballMatchScene.h"
 #include "menus/EntranceScene.h"
 #include "menus/InstantiateMenuManager.h"
@@ -15,6 +20,7 @@
 #include "menus/MatchScreens.h"
 #include "menus/PreviewPanel.h"
 #include "menus/StartupScenes.h"
+#include "menus/VictoryScene.h"
 #include "penalty/PenaltyAutopilot.h"
 #include "penalty/PenaltyScene.h"
 #include "platform/AnimationSystem.h"
@@ -65,12 +71,19 @@ void GameSetup::RegisterScenes() {
         PreviewPanel::Build("Pakistan", "Sweden");
     });
     RegisterPenaltyScene();
+    RegisterVictoryScene();
+    RegisterMapScene();
     // The walk-out before a new match from the kit, ball or stadium screen.
     EntranceScene::Register();
 }
 
 void GameSetup::RegisterAutopilotPlans() {
     RegisterPenaltyAutopilotPlan();
+    RegisterCareerAutopilotPlan();
+    RegisterDailyAutopilotPlan();
+    RegisterProgressAutopilotPlan();
+    RegisterWorldCupAutopilotPlan();
+    RegisterSuddenDeathAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

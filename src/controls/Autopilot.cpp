@@ -16,6 +16,7 @@
 #include "content/Balls.h"
 #include "content/Kits.h"
 #include "controls/SteeringFrame.h"
+#include "economy/AchievementManager.h"
 #include "economy/GameConstants.h"
 #include "economy/StadiumManager.h"
 #include "footballers/Player.h"
@@ -132,17 +133,7 @@ constexpr ScreenButton kScreens[] = {
 AutopilotPlan QuickPlan() {
     AutopilotPlan plan;
     plan.mode = "QUICK_MATCH";
-    plan.toMatch = {
-        {"welcomeMenu", "Play"},
-        {"mainMenu", "QuickMatch"},
-        {"versusMenu", "Start"},
-        {"PlayerLineUpMenu3d", "Next"},
-        {"uniformSelection", "Next"},
-        {"ballSelectionMenu", "Next"},
-        {"StadiumSelectionMenu", "Next"},
-        {"gymMenu", "Back"},
-        {"teamSelection", "Back"},
-    };
+    plan.toMatch = AutopilotPlan::MatchSetUp("QuickMatch");
     return plan;
 }
 
@@ -174,6 +165,20 @@ double WallNow() {
 
 }  // namespace
 
+std::vector<AutopilotPlan::Step> AutopilotPlan::MatchSetUp(const std::string& modeButton) {
+    return {
+        {"welcomeMenu", "Play"},
+        {"mainMenu", modeButton},
+        {"versusMenu", "Start"},
+        {"PlayerLineUpMenu3d", "Next"},
+        {"uniformSelection", "Next"},
+        {"ballSelectionMenu", "Next"},
+        {"StadiumSelectionMenu", "Next"},
+        {"gymMenu", "Back"},
+        {"teamSelection", "Back"},
+    };
+}
+
 // ---- report -----------------------------------------------------------------------------
 
 bool AutopilotReport::StraightFromOwnKickOff(const Goal& g) const {
@@ -190,6 +195,10 @@ std::string AutopilotReport::ToJson() const {
         nlohmann::ordered_json own = nlohmann::ordered_json::parse(replaced, nullptr, false);
         if (own.is_object()) {
             own["screens"] = screens;
+            own["splash_seen"] = splashSeen;
+            own["walk_outs"] = walkOuts;
+            own["achievements"] = achievements;
+            own["player_level"] = playerLevel;
             if (adsInterstitials >= 0) {
                 own["ads"] = {{"interstitials", adsInterstitials}, {"rewards", adsRewards}};
             }
@@ -254,7 +263,11 @@ std::string AutopilotReport::ToJson() const {
     j["stadium"] = stadium;
     j["ground"] = ground;
     j["screens"] = screens;
+    j["splash_seen"] = splashSeen;
+    j["walk_outs"] = walkOuts;
     j["matches_played"] = matchesPlayed;
+    j["achievements"] = achievements;
+    j["player_level"] = playerLevel;
     if (adsInterstitials >= 0) {
         j["ads"] = {{"interstitials", adsInterstitials}, {"rewards", adsRewards}};
     }
@@ -265,6 +278,7 @@ std::string AutopilotReport::ToJson() const {
         }
     }
     if (!stuckOn.empty()) j["stuck_on"] = stuckOn;
+    if (!failure.empty()) j["failure"] = failure;
     j["sim_seconds"] = std::round(simSeconds * 1000.0) / 1000.0;
     j["wall_seconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
     return j.dump(2);
@@ -359,6 +373,12 @@ void Autopilot::LateUpdate() {
     // Unscaled, so a screen that froze the game for good counts too.
     if (Time::realtimeSinceStartup() - realStart_ > kGiveUpSeconds) {
         Log::Warning("autopilot: no end screen after 30 minutes of game time; giving up");
+        // A run of several matches gave up in the middle of one: it did not get through.
+        if (report_.stuckOn.empty()) {
+            report_.stuckOn = phase_ == Phase::Playing ? std::string("match")
+                              : report_.screens.empty() ? std::string("first")
+                                                        : report_.screens.back();
+        }
         Finish();
         return;
     }
@@ -379,9 +399,11 @@ void Autopilot::LateUpdate() {
         // once the match is gone, and a run through the menus ends on the main menu.
         if (!core) {
             ++report_.matchesPlayed;
+            if (plan_.matchEnded) plan_.matchEnded(*this);
             if (start_ == Start::MENUS) {
                 // On to the next match, or home.
-                phase_ = report_.matchesPlayed < matches_ ? Phase::Menus : Phase::Returning;
+                const bool more = !plan_.moreMatches || plan_.moreMatches();
+                phase_ = report_.matchesPlayed < matches_ && more ? Phase::Menus : Phase::Returning;
                 menuScreen_ = nullptr;
                 menuScreenFor_ = 0.0f;
             } else {
@@ -472,19 +494,31 @@ bool Autopilot::HandleScreens() {
     for (const AutopilotPlan::Step& s : plan_.inMatch) {
         GameObject* screen = GameObject::Find(s.root);
         if (!screen) continue;
+        const bool ends = s.root == plan_.matchEnd;
         if (screen != pressedScreen_) {
             pressedScreen_ = screen;
             screenWait_ = 0.0f;
             NoteScreen(s.root);
+            if (ends) RecordEnd(false);
             return true;
         }
+        // A screen may offer one of two ways on (a lost match has no next): the next step
+        // for the same screen names the other.
+        if (!HasButton(screen, s.button)) continue;
         screenWait_ += Time::unscaledDeltaTime();
         if (screenWait_ < kScreenReadTime) return true;
         screenWait_ = 0.0f;
-        PressButtonOf(screen, s.button.c_str());
+        if (PressButtonOf(screen, s.button.c_str()) && ends) phase_ = Phase::Leaving;
         return true;
     }
     pressedScreen_ = nullptr;
+    return false;
+}
+
+bool Autopilot::HasButton(GameObject* screen, const std::string& name) {
+    for (UiButton* b : screen->GetComponentsInChildren<UiButton>()) {
+        if (b->gameObject()->name() == name && b->gameObject()->activeInHierarchy()) return true;
+    }
     return false;
 }
 
@@ -534,10 +568,20 @@ void Autopilot::PressAt(Vec2 screenPixels) {
 }
 
 void Autopilot::NoteScreen(const std::string& root) {
+    if (root == StartupScenes::kSplashRoot) {
+        report_.splashSeen = true;
+        return;
+    }
+    if (root == EntranceScene::kSkipMenu) {
+        ++report_.walkOuts;
+        return;
+    }
     report_.screens.push_back(root);
 }
 
 void Autopilot::MatchStarted() {
+    // Each match of a run has the whole time allowance to itself.
+    realStart_ = Time::realtimeSinceStartup();
     // What the set-up screens left for the match.
     report_.team1 = ControllerScript::team1Name;
     report_.team2 = ControllerScript::team2Name;
@@ -634,15 +678,26 @@ void Autopilot::WalkMenus() {
             return;
         }
     }
+    std::string button = step->button;
+    if (plan_.button && !leaving) {
+        if (std::string now = plan_.button(step->root, *this); !now.empty()) button = now;
+        if (finished_) return;  // the plan gave the run up
+    }
     // Pressed only once it takes a press (the versus screen's start waits for its draw);
     // pressed again later if the first press did not take.
     for (UiButton* b : screen->GetComponentsInChildren<UiButton>()) {
-        if (b->gameObject()->name() != step->button) continue;
+        if (b->gameObject()->name() != button) continue;
         if (!b->IsInteractable() || !b->gameObject()->activeInHierarchy()) return;
         menuWait_ = 0.0f;
-        PressButtonOf(screen, step->button.c_str());
+        PressButtonOf(screen, button.c_str());
         return;
     }
+}
+
+void Autopilot::Fail(const std::string& why) {
+    Log::Warning("autopilot: " + why);
+    report_.failure = why;
+    Finish();
 }
 
 void Autopilot::FinishWith(const std::string& json, const std::string& stuckOn) {
@@ -824,6 +879,8 @@ void Autopilot::Finish() {
     finished_ = true;
     phase_ = Phase::Done;
     report_.coinsAfter = GameConstants::getCoins();
+    report_.achievements = AchievementManager::UnlockedNames();
+    report_.playerLevel = AchievementManager::getPlayerLevel();
     if (AdController::instance) {
         report_.adsInterstitials = AdController::instance->interstitialsShown;
         report_.adsRewards = AdController::instance->rewardsPaid;

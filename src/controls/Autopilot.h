@@ -76,9 +76,17 @@ struct AutopilotReport {
     int ground = 0;
     // Every catalogue screen the autopilot saw open, in order (menus, breaks, end screens).
     std::vector<std::string> screens;
+    // The start-up and the walk-out are scenes of their own, counted apart from the screens.
+    bool splashSeen = false;  // the run began on the splash (and skipped it)
+    int walkOuts = 0;         // walk-outs passed with their continue
     // The screen the run could not get past ("" when it got through).
     std::string stuckOn;
+    // Why a plan gave the run up before it could play (a fee it cannot pay); "" otherwise.
+    std::string failure;
     int matchesPlayed = 0;  // matches that reached their end screen in this run
+    // The achievements unlocked and the player level as the run ended (every mode).
+    std::vector<std::string> achievements;
+    int playerLevel = 1;
     // House ads closed on the way (interstitials) and reward videos paid; -1 with no ads.
     int adsInterstitials = -1;
     int adsRewards = 0;
@@ -108,6 +116,11 @@ struct AutopilotPlan {
         std::string root;    // the screen's root object
         std::string button;  // the button a player presses on it
     };
+    // The way a match is set up from the welcome screen: Play, the main menu's
+    // `modeButton`, then the versus, line-up, kit, ball and stadium screens (and, on a
+    // first run, the team choice's screens back out).
+    static std::vector<Step> MatchSetUp(const std::string& modeButton);
+
     std::string mode = "QUICK_MATCH";  // the report's mode
     std::vector<Step> toMatch;         // from the first menu to each kick-off
     std::vector<Step> inMatch;         // over the match, besides its breaks and end screens
@@ -115,9 +128,20 @@ struct AutopilotPlan {
     std::string home = "mainMenu";     // the run ends here after its last match
     // What to press first on a screen of `toMatch` (a kit, a ball), "" for nothing.
     std::function<std::string(std::string_view root, Autopilot& pilot)> choose;
+    // The button to press on a screen of `toMatch` when it depends on what the screen
+    // shows now; "" for the step's own button.
+    std::function<std::string(std::string_view root, Autopilot& pilot)> button;
+    // The screen of `inMatch` whose button leaves the match, as the quick-match end screen
+    // does ("" when the mode ends on that one).
+    std::string matchEnd;
+    // After each match: false ends the run there, before the matches asked for (the
+    // competition is over). Unset: every match asked for is played.
+    std::function<bool()> moreMatches;
     // Called every frame before a match: true once it has taken the run over (a mode whose
     // match is not the match scene); it then calls Autopilot::FinishWith at its end.
     std::function<bool(Autopilot& pilot)> takeOver;
+    // Called as each match of the run is over (its end screen left and the match gone).
+    std::function<void(Autopilot& pilot)> matchEnded;
     // Extra report fields, added at the end of the run.
     std::function<void(nlohmann::ordered_json& report)> report;
 };
@@ -151,6 +175,8 @@ public:
     bool Press(GameObject* screen, const char* buttonName) { return PressButtonOf(screen, buttonName); }
     // A plan that took the run over ends it with its own report (a JSON object).
     void FinishWith(const std::string& json, const std::string& stuckOn = "");
+    // A plan gives the run up, saying why (the run then exits 1).
+    void Fail(const std::string& why);
 
     bool finished() const { return finished_; }
     const AutopilotReport& report() const { return report_; }
@@ -171,6 +197,7 @@ private:
     bool HandleScreens();
     // A house ad over everything: closed as a player closes it. True while one is up.
     bool HandleHouseAd();
+    static bool HasButton(GameObject* screen, const std::string& name);  // shown, by name
     // Before the match: answers the set-up screens; after it: waits for the main menu.
     void WalkMenus();
     void NoteScreen(const std::string& root);

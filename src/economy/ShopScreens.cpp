@@ -11,6 +11,7 @@
 #include "economy/GameConstants.h"
 #include "economy/InsufficientAmountDialogListener.h"
 #include "economy/MatchFeeDialogListener.h"
+#include "economy/PlayerAchievementsMenu.h"
 #include "economy/UniformSelectionMenu.h"
 #include "match/ControllerScript.h"
 #include "match/GameModeManager.h"
@@ -32,6 +33,7 @@ namespace tl {
 void ShopScreens::Register() {
     MatchScreens::RegisterField("uniformSelection", UniformSelectionMenu::Build);
     MatchScreens::RegisterField("ballSelectionMenu", BallSelectionMenu::Build);
+    MatchScreens::RegisterField("playerAchievement", PlayerAchievementsMenu::Build);
     // One dialog, two ways in: the catalogue field and the resource path.
     MatchScreens::RegisterField("insufficientMenu", InsufficientAmountDialogListener::Build);
     Resources::Register<ObjectTemplate>(

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "competitions/CoreLevels.h"
+#include "economy/DailyRewardsScript.h"
 #include "economy/GameConstants.h"
 #include "economy/MatchFeeDialogListener.h"
 #include "match/ControllerScript.h"
@@ -150,6 +152,22 @@ void MainMenuListener::Build(GameObject& root) {
                                              {0.0f, 0.0f}, {120.0f, 54.0f}, {184.0f, 60.0f}, 26.0f);
     back->cancelButton = true;  // Escape, Backspace, the gamepad's B
     back->onClick.AddListener([self] { self->backuttonClicked(); });
+    // Sudden death: a series of eight, one defeat and out.
+    UiButton* sudden = HomeScreens::WideButton(modes, "SuddenDeath", "button_red", "icon_trophy",
+                                               "SUDDEN DEATH", {0.5f, 0.0f}, {0.0f, 54.0f},
+                                               {260.0f, 60.0f}, 24.0f);
+    sudden->onClick.AddListener([self] { self->SuddenDeathButtonClicked(); });
+
+    // The daily challenge, once a day, with the time left while it is locked.
+    UiButton* daily = HomeScreens::WideButton(modes, "DailyChallenge", "button_orange", "icon_star",
+                                              "DAILY CHALLENGE", {1.0f, 0.0f}, {-196.0f, 54.0f},
+                                              {330.0f, 60.0f}, 24.0f);
+    daily->onClick.AddListener([self] { self->dailyChallengeButtonClicked(); });
+    self->dailyRewards = root.AddComponent<DailyRewardsScript>();
+    self->dailyRewards->dailyChallengeButton = daily->gameObject();
+    self->dailyRewards->remainingTime =
+        HomeScreens::Text(modes, "RemainingTime", "", 20.0f, {1.0f, 0.0f}, {-196.0f, 104.0f},
+                          {330.0f, 30.0f});
 
     // The unlock panel over everything, shown by the lock.
     UiRect* panelRoot = UiRect::Create("alertPanel", screen);
@@ -190,6 +208,11 @@ void MainMenuListener::Update() {
 
 void MainMenuListener::Start() {
     GameConstants::TutorialOnHai = false;
+    CoreLevels::Ensure();  // the career's level manager, kept for the whole run
+    // The World Cup bought for coins stays bought.
+    if (GameConstants::isItemUnlocked(GameConstants::kWorldCupKey)) {
+        GameConstants::unlockWorldCupCheck = false;
+    }
     ShowLock();
     GameConstants::loadMySelectedTeam();
     if (GameObject::FindWithTag("UI")) {
@@ -239,6 +262,7 @@ void MainMenuListener::Replace(GameObject* next) {
 }
 
 void MainMenuListener::quickButtonClicked() {
+    CoreLevels::SetActiveForCareer(false);
     GameModeManager::mode = GameMode::QUICK_MATCH;
     DrawOpponent();
     if (PlaceholderScreen::IsStandIn(InstantiateMenuManager::ScreenPath("versusMenu"))) {
@@ -252,19 +276,31 @@ void MainMenuListener::quickButtonClicked() {
 }
 
 void MainMenuListener::PaneltiesButtonClicked() {
+    CoreLevels::SetActiveForCareer(false);
     GameModeManager::mode = GameMode::PENALTY;
     DrawOpponent();
     Log::Debug("MainMenuListener: penalties against " + ControllerScript::team2Name);
     Replace(TL_OPEN_SCREEN(versusMenu));
 }
 
+void MainMenuListener::dailyChallengeButtonClicked() {
+    if (!dailyRewards || !dailyRewards->playDailyChallengeButton()) return;  // still locked
+    CoreLevels::SetActiveForCareer(false);
+    GameModeManager::mode = GameMode::DAILY_CHALLENGE;
+    DrawOpponent();
+    Log::Debug("MainMenuListener: daily challenge against " + ControllerScript::team2Name);
+    Replace(TL_OPEN_SCREEN(versusMenu));
+}
+
 void MainMenuListener::openChallengeMode() {
+    CoreLevels::SetActiveForCareer(true);
     GameModeManager::mode = GameMode::WORLDMAP;
     Replace(TL_OPEN_SCREEN(challengeMode));
 }
 
 void MainMenuListener::worldCupButtonClicked() {
     if (GameConstants::totalNumberOfMatchesWon() > 2 || !GameConstants::unlockWorldCupCheck) {
+        CoreLevels::SetActiveForCareer(false);
         GameModeManager::mode = GameMode::WORLDCUP;
         Replace(TL_OPEN_SCREEN(WorldcupMenu));
     }
@@ -297,6 +333,7 @@ void MainMenuListener::DropFeeHandler() {
 }
 
 void MainMenuListener::ChampionShipButtonClicked() {
+    CoreLevels::SetActiveForCareer(false);
     if (GameConstants::isWC_Unlocked() == 1) {
         // This World Cup's fee is paid: on to its table.
         GameModeManager::mode = GameMode::WORLDCUP;
@@ -330,6 +367,7 @@ void MainMenuListener::wcUnlockMethodCalled() {
 }
 
 void MainMenuListener::LeagueButtonClicked() {
+    CoreLevels::SetActiveForCareer(false);
     // The league shares the World Cup's fee flag: a league started lets the next World Cup
     // in without its fee.
     GameConstants::leaguaeUnlock(1);
@@ -367,6 +405,12 @@ void MainMenuListener::MoreGamesButtonClicked() {
 void MainMenuListener::backuttonClicked() {
     MenuManager::state = MenuState::WELCOME;
     Replace(TL_OPEN_SCREEN(welcomeMenu));
+}
+
+void MainMenuListener::SuddenDeathButtonClicked() {
+    GameModeManager::mode = GameMode::SUDDEN_DEATH;
+    MenuManager::state = MenuState::SUDDEN_DEATH_MENU;
+    Replace(TL_OPEN_SCREEN(suddenDeath));
 }
 
 }  // namespace tl

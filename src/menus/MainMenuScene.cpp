@@ -26,7 +26,12 @@ void MainMenuScene::Build() {
     // Every way into the menus has their music: start-up, the end of a match, a quit.
     if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playMenuBackgroundSound();
     Runtime::Current().BeginBuild();
+    BuildBackdrop();
+    GameObject::Create(MenuManager::kObjectName)->AddComponent<MenuManager>();
+    Runtime::Current().EndBuild();
+}
 
+void MainMenuScene::BuildBackdrop() {
     // The user's own kit and pitch in the stadium, both teams out for the warm-up, seen
     // from behind a goal.
     PreviewOptions backdrop;
@@ -38,9 +43,6 @@ void MainMenuScene::Build() {
     if (GameObject* cam = GameObject::FindWithTag("MainCamera")) {
         cam->AddComponent<MenuCameraDrift>()->centre = PitchGeometry::CentreMark();
     }
-
-    GameObject::Create(MenuManager::kObjectName)->AddComponent<MenuManager>();
-    Runtime::Current().EndBuild();
 }
 
 }  // namespace tl

@@ -58,11 +58,11 @@ Next MatchEndFlow::AfterSummary(GameMode mode, Winner winner, bool matchWin) {
         case GameMode::QUICK_MATCH:
         case GameMode::WORLDMAP:
         case GameMode::PENALTY:
+        case GameMode::DAILY_CHALLENGE:  // paid like a quick match, counted on its end screen
             return won || matchWin ? TL_NEXT(CollectCoins) : TL_NEXT(matchendQuick);
         case GameMode::WORLDCUP:
         case GameMode::QUARTERFINAL:
             return won ? TL_NEXT(WCMatchCollectCoins) : ResultScreen(mode);
-        case GameMode::DAILY_CHALLENGE:
         case GameMode::MAP:
             // Only a quit shows these matches' result; a played one ends on the menu.
             return kNone;
@@ -80,6 +80,7 @@ Next MatchEndFlow::AfterCollect(GameMode mode) {
         case GameMode::QUICK_MATCH:
         case GameMode::WORLDMAP:
         case GameMode::PENALTY:
+        case GameMode::DAILY_CHALLENGE:
             return TL_NEXT(matchendQuick);
         default:
             return TL_NEXT(WCMatchEndMenuManager);

@@ -100,17 +100,7 @@ void RegisterPenaltyAutopilotPlan() {
     Autopilot::RegisterPlan("penalty", [] {
         AutopilotPlan plan;
         plan.mode = "PENALTY";
-        plan.toMatch = {
-            {"welcomeMenu", "Play"},
-            {"mainMenu", "Penalties"},
-            {"versusMenu", "Start"},
-            {"PlayerLineUpMenu3d", "Next"},
-            {"uniformSelection", "Next"},
-            {"ballSelectionMenu", "Next"},
-            {"StadiumSelectionMenu", "Next"},
-            {"gymMenu", "Back"},
-            {"teamSelection", "Back"},
-        };
+        plan.toMatch = AutopilotPlan::MatchSetUp("Penalties");
         // Once the shootout is up, its own pilot plays it; its report is the run's.
         plan.takeOver = [](Autopilot& pilot) {
             if (!paneltyShootListener::share) return false;

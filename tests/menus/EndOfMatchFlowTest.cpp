@@ -64,7 +64,7 @@ TEST_F(EndOfMatchFlowTest, EveryModeLeadsToItsNextScreen) {
         {GameMode::QUICK_MATCH, "CollectCoins", "matchendQuick", "matchendQuick"},
         {GameMode::WORLDMAP, "CollectCoins", "matchendQuick", "matchendQuick"},
         {GameMode::TUTORIAL, "", "", ""},
-        {GameMode::DAILY_CHALLENGE, "", "", "matchendQuick"},
+        {GameMode::DAILY_CHALLENGE, "CollectCoins", "matchendQuick", "matchendQuick"},
         {GameMode::TOURNAMENT, "", "", ""},
         {GameMode::WORLDCUP, "WCMatchCollectCoins", "WCMatchEndMenuManager",
          "WCMatchEndMenuManager"},
@@ -109,7 +109,8 @@ TEST_F(EndOfMatchFlowTest, EveryModeLeadsToItsNextScreen) {
         Open("CollectCoins");
         Press("CollectCoins", "Collect");
         const bool quickFamily = row.mode == GameMode::QUICK_MATCH ||
-                                 row.mode == GameMode::WORLDMAP || row.mode == GameMode::PENALTY;
+                                 row.mode == GameMode::WORLDMAP || row.mode == GameMode::PENALTY ||
+                                 row.mode == GameMode::DAILY_CHALLENGE;
         EXPECT_TRUE(LandedOn(quickFamily ? "matchendQuick" : "WCMatchEndMenuManager"));
         EXPECT_EQ(GameObject::Find("CollectCoins"), nullptr);
     }
@@ -371,9 +372,9 @@ TEST_F(EndOfMatchFlowTest, ThePauseScreensVideoPaysNothingAtThePress) {
 TEST_F(EndOfMatchFlowTest, ThePauseScreenNamesTheCareerLevel) {
     LoadEmpty();
     GameModeManager::mode = GameMode::WORLDMAP;
-    ControllerScript::team2 = 4;
+    ControllerScript::team2 = 4;  // level 4: team2 holds the level's own number
     Open("pauseMenu");
-    EXPECT_EQ(TextOf("pauseMenu", "Instruction").rfind("Level 5 :-  ", 0), 0u);
+    EXPECT_EQ(TextOf("pauseMenu", "Instruction"), "Level 4 :-  Score 4 goals");
     LoadEmpty();
     GameModeManager::mode = GameMode::QUICK_MATCH;
     Open("pauseMenu");

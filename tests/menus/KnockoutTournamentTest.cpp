@@ -1,7 +1,6 @@
 // The knockout tournament's ladder, its end-of-match screen and the opponent drawing,
 // opened from their templates in the menu scene and pressed with the pointer.
 #include <algorithm>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -62,8 +61,10 @@ TEST_F(KnockoutTournament, AFreshLadderShowsTheFirstStageAndHidesTheRest) {
         GameObject* row = Child(ladder, "Stage" + std::to_string(stage));
         if (stage == 0) {
             EXPECT_EQ(RowText(0, 2, 1), ControllerScript::displayName(drawn[0]));
-            EXPECT_TRUE(std::regex_match(RowText(0, 3, 1), std::regex("6[0-8]%")))
-                << RowText(0, 3, 1);
+            const std::string skill = RowText(0, 3, 1);  // "60%" .. "68%"
+            EXPECT_TRUE(skill.size() == 3 && skill[0] == '6' && skill[1] >= '0' &&
+                        skill[1] <= '8' && skill[2] == '%')
+                << skill;
             EXPECT_EQ(Child(row, "Lock"), nullptr);
         } else {
             EXPECT_EQ(RowText(stage, 2, 1), "---");

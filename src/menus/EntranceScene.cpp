@@ -15,6 +15,7 @@
 #include "content/Pitch.h"
 #include "content/PitchGeometry.h"
 #include "content/Stadium.h"
+#include "content/Weather.h"
 #include "economy/GameConstants.h"
 #include "economy/StadiumManager.h"
 #include "match/ControllerScript.h"
@@ -139,6 +140,9 @@ void EntranceScene::Build() {
     Stadium::Create(stadium, Kits::Kit(GameConstants::getUniform()),
                     Kits::Kit(GameConstants::getUniformOpponent()));
     Pitch::Create(StadiumManager::matchGround());
+    // The weather of the stadium screen, as the match will have it.
+    if (StadiumManager::isSnow) Weather::Create(Weather::Kind::SNOW);
+    if (StadiumManager::isRaining) Weather::Create(Weather::Kind::RAIN);
     GoalFrame::Create(0);
     GoalFrame::Create(1);
 

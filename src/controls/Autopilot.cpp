@@ -124,6 +124,7 @@ constexpr ScreenButton kScreens[] = {
     {"matchendQuick", "Continue"},
     {"summaryMenu", "Continue"},
     {"FreeKickDialog", "FreeKick"},  // brought down: take the free kick
+    {"CutSceneButton", "CutSceneButton"},  // the intro cut scene: Play
 };
 
 // The quick match: from the welcome screen through the modes, the versus screen (its start
@@ -325,12 +326,8 @@ Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone, Start start,
 
     // A quick match, as its set-up screen starts one.
     GameModeManager::mode = GameModeManager::GameMode::QUICK_MATCH;
+    // On a new data folder the first match is the tutorial, and the autopilot plays it.
     GameConstants::TutorialOnHai = false;
-    if (GameConstants::totalNumberOfMatchesPlayed() <= 0) {
-        // The very first match would be the tutorial; the autopilot plays a real match.
-        Log::Info("autopilot: first match on this data folder; the tutorial is skipped");
-        GameConstants::recordAMatchPlay();
-    }
     if (start == Start::MENUS) {
         pilot->phase_ = Phase::Menus;
         MenuManager::state = MenuState::WELCOME;
@@ -742,6 +739,7 @@ void Autopilot::Play(CoreGame& core, Ball& ball) {
     const float dt = Time::deltaTime();
     tackleCooldown_ = std::max(0.0f, tackleCooldown_ - dt);
     passCooldown_ = std::max(0.0f, passCooldown_ - dt);
+    if (PlayTutorial(core, ball)) return;
 
     if (core.state != InGameState::PLAYING) {
         shootHeld_ = -1.0f;

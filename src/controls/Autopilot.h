@@ -194,6 +194,9 @@ private:
 
     void Observe(CoreGame& core);
     void Play(CoreGame& core, Ball& ball);
+    // The first-match tutorial, step by step as its captions ask: true when it took the
+    // frame (a step to do, or a tutorial dialog to close).
+    bool PlayTutorial(CoreGame& core, Ball& ball);
     bool HandleScreens();
     // A house ad over everything: closed as a player closes it. True while one is up.
     bool HandleHouseAd();
@@ -239,6 +242,7 @@ private:
     float passCooldown_ = 0.0f;
     float shootHeld_ = -1.0f;      // seconds the shot has been held; < 0 when not shooting
     float shootHoldFor_ = 0.0f;
+    float tutorialWait_ = 0.0f;  // real seconds since the tutorial's last press
     bool carrying_ = false;  // the user's footballer has had the ball since the last frame
     float lane_ = 0.0f;      // x of the lane this possession runs down
     GameObject* pressedScreen_ = nullptr;

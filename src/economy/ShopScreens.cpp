@@ -127,7 +127,7 @@ std::string ShopScreens::Coins(int n) {
 }
 
 void ShopScreens::StartMatch() {
-    Advertising::Ask("OnPlaying");
+    // The advertising layer's "playing" turn is asked on the way (without a walk-out).
     ControllerScript::LoadNewMatchScene();
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/Advertising.h"
 #include "audio/SoundEffectManager.h"
 #include "economy/GameConstants.h"
 #include "match/GameModeManager.h"
@@ -280,10 +281,16 @@ void ControllerScript::LoadEntranceScene() {
     loadSceneBehindLoadingScreen("EntranceScene");
 }
 void ControllerScript::LoadNewMatchScene() {
+    // The walk-out shows its banner instead of the advertising layer's full-screen
+    // "playing" turn (see EntranceSceneManager).
+    if (GameModeManager::mode != GameModeManager::GameMode::PENALTY &&
+        SceneManager::IsRegistered("EntranceScene")) {
+        LoadEntranceScene();
+        return;
+    }
+    Advertising::Ask("OnPlaying");
     if (GameModeManager::mode == GameModeManager::GameMode::PENALTY) {
         LoadPenaltyScene();
-    } else if (SceneManager::IsRegistered("EntranceScene")) {
-        LoadEntranceScene();
     } else {
         LoadGamePlayScene();
     }

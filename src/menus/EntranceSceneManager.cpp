@@ -39,6 +39,9 @@ void EntranceSceneManager::Start() {
     DressTeam("OponentTeam", RandomOpponentShirt);
     if (UiImage* b = playerBadge.get()) b->SetSprite(playerMat);
     if (UiImage* b = opponentBadge.get()) b->SetSprite(opponentMat);
+    // The walk-out's advert is its banner. The full-screen "playing" turn is not asked
+    // here: an interstitial held over the walk-out hands its held time back into the
+    // first match, whose tutorial then never unfreezes.
     if (AdConstants::shouldBannerShowInMatch == 1 && AdController::instance) {
         Log::Debug("showing banner ad now....");
         AdController::instance->ShowBannerAd();

@@ -1,6 +1,7 @@
 // touchline: set up, loop, shut down.
 //   touchline [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]
 //             [--screenshot FILE [--after SECONDS]] [--autoplay [MODE] [--matches K] [--report FILE]]
+//             [--goal-replays on|off]
 //             [--graphics low|medium|high|auto] [--frame-stats FILE] [--audio-out FILE]
 //             [--write-sounds DIR]
 #include <charconv>
@@ -19,6 +20,7 @@
 #include "app/GameSetup.h"
 #include "content/Sounds.h"
 #include "controls/Autopilot.h"
+#include "economy/GameConstants.h"
 #include "penalty/PenaltyAutopilot.h"
 #include "platform/DataDir.h"
 #include "platform/FontLibrary.h"
@@ -56,6 +58,7 @@ struct Options {
     std::optional<std::string> frameStats;
     std::optional<std::string> audioOut;
     std::optional<std::string> writeSounds;
+    std::optional<std::string> goalReplays;  // --goal-replays on|off
 };
 
 // The folder a file option writes into must be there before the run, not after it.
@@ -119,6 +122,9 @@ int main(int argc, char** argv) {
     cli.add_option("--report", opt.report, "With --autoplay: write the match report (JSON) here");
     cli.add_option("--graphics", opt.graphics, "Graphics quality for this run (default: the setting)")
         ->check(CLI::IsMember({"low", "medium", "high", "auto"}, CLI::ignore_case));
+    cli.add_option("--goal-replays", opt.goalReplays,
+                   "Store the Goal replays setting, as the settings screen does (on or off)")
+        ->check(CLI::IsMember({"on", "off"}, CLI::ignore_case));
     cli.add_option("--frame-stats", opt.frameStats,
                    "Write the window's frame times, draw calls and triangles (JSON) here at exit");
     cli.add_option("--audio-out", opt.audioOut,
@@ -240,6 +246,11 @@ int main(int argc, char** argv) {
         }
         tl::GameSetup::StartServices(runtime, window.get(), renderer.get(),
                                      opt.audioOut.value_or(""));
+        if (opt.goalReplays) {
+            const bool on = *opt.goalReplays == "on" || *opt.goalReplays == "ON" ||
+                            *opt.goalReplays == "On";
+            tl::GameConstants::setGoalReplays(on ? 1 : 0);
+        }
         std::optional<std::string> reportJson;
         bool reachedEnd = false;
         std::string stuckOn;

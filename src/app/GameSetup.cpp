@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ads/Advertising.h"
+#include "audio/SoundEffectManager.h"
 #include "competitions/CareerAutopilot.h"
 #include "competitions/LeagueAutopilot.h"
 #include "competitions/MapScene.h"
@@ -15,10 +16,12 @@
 #include "economy/GymAutopilot.h"
 #include "economy/EconomyAutopilotPlans.h"
 #include "match/FootballMatchScene.h"
+#include "menus/EntranceScene.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MainMenuScene.h"
 #include "menus/MatchScreens.h"
 #include "menus/PreviewPanel.h"
+#include "menus/StartupScenes.h"
 #include "menus/VictoryScene.h"
 #include "penalty/PenaltyAutopilot.h"
 #include "penalty/PenaltyScene.h"
@@ -58,7 +61,9 @@ Services& S() {
 }  // namespace
 
 void GameSetup::RegisterScenes() {
-    // The game opens in the menus (until the start-up sequence exists, straight there).
+    // The build order: the splash (0), the plugin scene (1), then the menus (2), which the
+    // plugin scene hands over to as the next scene in build order.
+    StartupScenes::Register();
     RegisterMainMenuScene();
     RegisterFootballMatchScene();
     // The matchday preview: the stadium, both teams in their kits and a panel that starts a
@@ -70,6 +75,8 @@ void GameSetup::RegisterScenes() {
     RegisterPenaltyScene();
     RegisterVictoryScene();
     RegisterMapScene();
+    // The walk-out before a new match from the kit, ball or stadium screen.
+    EntranceScene::Register();
 }
 
 void GameSetup::RegisterAutopilotPlans() {
@@ -92,7 +99,8 @@ std::string GameSetup::SceneList() {
     return list;
 }
 
-void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* renderer) {
+void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* renderer,
+                              const std::string& audioOut) {
     Services& s = S();
     const bool headless = window == nullptr;
     ContentLibrary::RegisterAll();  // flags, kits, balls, sprites, grass, crowd pictures
@@ -106,7 +114,10 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
     // Skin matrices only matter when something draws the bodies.
     s.animation = std::make_unique<AnimationSystem>(/*computeSkinning=*/!headless);
     runtime.AddService(s.animation.get());
-    s.audio = std::make_unique<AudioService>(headless ? AudioBackend::NONE : AudioBackend::SDL);
+    const AudioBackend backend = !audioOut.empty() ? AudioBackend::FILE
+                                 : headless        ? AudioBackend::NONE
+                                                   : AudioBackend::SDL;
+    s.audio = std::make_unique<AudioService>(backend, audioOut);
     runtime.AddService(s.audio.get());
     if (!headless) {
         s.poses = std::make_unique<PoseInterpolation>();
@@ -124,11 +135,21 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
     s.window = window;
     if (window) runtime.AddService(window);
 
-    // The screen catalogue outlives every scene, so it is made before the first one, with
-    // every screen registered above, whichever scene the run starts in.
+    // The screen catalogue and the sound manager outlive every scene, so they are made
+    // before the first one, with every screen registered above, whichever scene the run
+    // starts in (a scene that brings its own finds them there).
     InstantiateMenuManager::Ensure();
+    SoundEffectManager::Ensure();
     // The advertising hooks on the house provider, also for --scene and --autoplay runs.
     Advertising::Ensure();
+}
+
+bool GameSetup::FinishAudioOut(std::string* error) {
+    if (!S().audio) {
+        if (error) *error = "there is no sound service";
+        return false;
+    }
+    return S().audio->CloseOutput(error);
 }
 
 void GameSetup::StopServices(Runtime& runtime) {

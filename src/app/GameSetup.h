@@ -13,7 +13,7 @@ class Window;
 
 class GameSetup {
 public:
-    static constexpr const char* kFirstScene = "MainMenuScene";  // the welcome screen
+    static constexpr const char* kFirstScene = "SplashScene";  // build index 0: the splash
     static constexpr const char* kPreviewScene = "Preview";      // the matchday preview
 
     static void RegisterScenes();
@@ -30,8 +30,12 @@ public:
     // Adds the services in frame order: input first (its BeginFrame turns events into
     // state), then physics, animation, audio, the drawn-pose blending, the renderer, the
     // UI, the frame statistics, and the window last (it presents). `window` and `renderer`
-    // are null headless; they stay owned by main.
-    static void StartServices(Runtime& runtime, Window* window, Renderer* renderer);
+    // are null headless; they stay owned by main. With `audioOut` the sound is mixed into
+    // that WAV file instead of reaching a sound card (headless or not).
+    static void StartServices(Runtime& runtime, Window* window, Renderer* renderer,
+                              const std::string& audioOut = {});
+    // Finishes the --audio-out file; false, with the reason, when it cannot be written.
+    static bool FinishAudioOut(std::string* error);
     static void StopServices(Runtime& runtime);
     // The window's frame figures as JSON into `path` (see FrameStats), before StopServices.
     // False, with the reason, when there were none (headless) or the file cannot be written.

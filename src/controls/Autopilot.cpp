@@ -13,9 +13,9 @@
 
 #include "ads/Advertising.h"
 #include "ads/HouseAds.h"
-#include "controls/SteeringFrame.h"
 #include "content/Balls.h"
 #include "content/Kits.h"
+#include "controls/SteeringFrame.h"
 #include "economy/AchievementManager.h"
 #include "economy/GameConstants.h"
 #include "economy/StadiumManager.h"
@@ -27,8 +27,10 @@
 #include "match/GameModeManager.h"
 #include "match/GameStatsScript.h"
 #include "match/ScorerTimeHUD.h"
+#include "menus/EntranceScene.h"
 #include "menus/MainMenuScene.h"
 #include "menus/MenuManager.h"
+#include "menus/StartupScenes.h"
 #include "platform/GameObject.h"
 #include "platform/InputService.h"
 #include "platform/Log.h"
@@ -196,6 +198,8 @@ std::string AutopilotReport::ToJson() const {
         nlohmann::ordered_json own = nlohmann::ordered_json::parse(replaced, nullptr, false);
         if (own.is_object()) {
             own["screens"] = screens;
+            own["splash_seen"] = splashSeen;
+            own["walk_outs"] = walkOuts;
             own["achievements"] = achievements;
             own["player_level"] = playerLevel;
             if (adsInterstitials >= 0) {
@@ -262,6 +266,8 @@ std::string AutopilotReport::ToJson() const {
     j["stadium"] = stadium;
     j["ground"] = ground;
     j["screens"] = screens;
+    j["splash_seen"] = splashSeen;
+    j["walk_outs"] = walkOuts;
     j["matches_played"] = matchesPlayed;
     j["achievements"] = achievements;
     j["player_level"] = playerLevel;
@@ -307,6 +313,11 @@ Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone, Start start,
     pilot->exitWhenDone_ = exitWhenDone;
     pilot->start_ = start;
     pilot->plan_ = HasPlan(plan) ? Plans()[plan]() : QuickPlan();
+    // Every run passes the splash and, before a new match, the walk-out as a player who
+    // has seen them before: a click on the splash, continue on the walk-out.
+    auto& way = pilot->plan_.toMatch;
+    way.insert(way.begin(), {StartupScenes::kSplashRoot, "Skip"});
+    way.push_back({EntranceScene::kSkipMenu, "Continue"});
     pilot->matches_ = std::max(1, matches);
     pilot->report_.mode = pilot->plan_.mode;
     pilot->rng_ = seed ^ 0x9E3779B97F4A7C15ull;
@@ -323,8 +334,14 @@ Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone, Start start,
     if (start == Start::MENUS) {
         pilot->phase_ = Phase::Menus;
         MenuManager::state = MenuState::WELCOME;
-        RegisterMainMenuScene();
-        SceneManager::LoadScene(MainMenuScene::kName);
+        // From the start of the run, as a player sees it: the splash first when the build
+        // has one, which leads on to the menus.
+        if (SceneManager::IsRegistered(StartupScenes::kSplashScene)) {
+            SceneManager::LoadScene(StartupScenes::kSplashScene);
+        } else {
+            RegisterMainMenuScene();
+            SceneManager::LoadScene(MainMenuScene::kName);
+        }
         return pilot;
     }
     GameConstants::loadMySelectedTeam();
@@ -612,6 +629,14 @@ bool Autopilot::HandleReplay() {
 }
 
 void Autopilot::NoteScreen(const std::string& root) {
+    if (root == StartupScenes::kSplashRoot) {
+        report_.splashSeen = true;
+        return;
+    }
+    if (root == EntranceScene::kSkipMenu) {
+        ++report_.walkOuts;
+        return;
+    }
     report_.screens.push_back(root);
 }
 

@@ -76,6 +76,9 @@ struct AutopilotReport {
     int ground = 0;
     // Every catalogue screen the autopilot saw open, in order (menus, breaks, end screens).
     std::vector<std::string> screens;
+    // The start-up and the walk-out are scenes of their own, counted apart from the screens.
+    bool splashSeen = false;  // the run began on the splash (and skipped it)
+    int walkOuts = 0;         // walk-outs passed with their continue
     // The screen the run could not get past ("" when it got through).
     std::string stuckOn;
     // Why a plan gave the run up before it could play (a fee it cannot pay); "" otherwise.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/Advertising.h"
+#include "audio/PlayEventButtonSound.h"
 #include "economy/BallSelectionMenu.h"
 #include "economy/EarnCoinsMenuListener.h"
 #include "economy/GameConstants.h"
@@ -104,6 +105,7 @@ void ShopScreens::FitBelowHeader(UiRect* panel, glm::vec2 size) {
 UiRect* ShopScreens::DialogFrame(GameObject& root, glm::vec2 size) {
     UiRect* panel = MatchScreens::Frame(root, size);
     root.GetComponent<UiCanvas>()->sortingOrder = MatchScreens::kDialogSortingOrder;
+    root.AddComponent<PlayEventButtonSound>();  // a dialog pops up with a sound
     return panel;
 }
 
@@ -127,12 +129,8 @@ std::string ShopScreens::Coins(int n) {
 }
 
 void ShopScreens::StartMatch() {
-    Advertising::Ask("OnPlaying");
-    if (GameModeManager::mode == GameModeManager::GameMode::PENALTY) {
-        ControllerScript::LoadPenaltyScene();
-    } else {
-        ControllerScript::LoadGamePlayScene();
-    }
+    // The advertising layer's "playing" turn is asked on the way (without a walk-out).
+    ControllerScript::LoadNewMatchScene();
 }
 
 bool ShopScreens::ShowRewardVideo(AdRewardStates why) {

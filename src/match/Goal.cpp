@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "audio/SoundEffectManager.h"
 #include "competitions/CoreLevels.h"
 #include "economy/GameConstants.h"
 #include "footballers/GoalKeeper.h"
@@ -12,7 +13,6 @@
 #include "match/GameModeManager.h"
 #include "match/GameStatsScript.h"
 #include "match/GoalHud.h"
-#include "match/MatchSounds.h"
 #include "platform/BallPhysics.h"
 #include "platform/CapsuleCollider.h"
 #include "platform/Collider.h"
@@ -102,7 +102,7 @@ void Goal::OnTriggerEnter(Collider* other) {
         ingame->scoredbylocal = true;
         ingame->scoredbyvisiting = false;
         ingame->tally.Goal(MatchTally::kLocal);
-        MatchSounds::playGoalSound();
+        if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playGoalSound();
     } else if (goalKeeper && goalKeeper->CompareTag("GoalKeeper") && notInGoal) {
         ++ingame->score_visiting;
         ++ingame->ai_kick;
@@ -110,7 +110,7 @@ void Goal::OnTriggerEnter(Collider* other) {
         ingame->scoredbylocal = false;
         ingame->scoredbyvisiting = true;
         ingame->tally.Goal(MatchTally::kVisiting);
-        MatchSounds::playGoalSound();
+        if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playGoalSound();
     }
     ingame->timeToChangeState = 0.0f;
 

@@ -30,6 +30,10 @@ SceneState& S() {
 
 void SceneManager::Register(std::string name, Builder build, int buildIndex) {
     SceneState& s = S();
+    // A scene registered again keeps its place in the build order unless told otherwise.
+    if (auto it = s.scenes.find(name); buildIndex < 0 && it != s.scenes.end()) {
+        buildIndex = it->second.buildIndex;
+    }
     if (buildIndex < 0) {
         buildIndex = 0;
         for (const auto& [n, e] : s.scenes) {
@@ -86,6 +90,14 @@ void SceneManager::LoadScene(int buildIndex) {
 
 const std::string& SceneManager::GetActiveSceneName() { return S().activeName; }
 int SceneManager::GetActiveSceneBuildIndex() { return S().activeIndex; }
+int SceneManager::NextBuildIndex() {
+    int next = -1;
+    for (const auto& [n, e] : S().scenes) {
+        if (e.buildIndex > S().activeIndex && (next < 0 || e.buildIndex < next)) next = e.buildIndex;
+    }
+    return next;
+}
+
 bool SceneManager::IsLoadPending() { return S().pending.has_value(); }
 
 bool SceneManager::TakePending(Pending& out) {

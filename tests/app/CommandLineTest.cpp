@@ -45,6 +45,7 @@ TEST(CommandLine, BadOptionsExitWithCode2AndSayWhy) {
         {"--report out.json", "--autoplay"},
         {"--autoplay --scene Preview", "--scene"},
         {"--autoplay bogus", "--autoplay"},
+        {"--audio-out /nonexistent-dir/sound.wav", "--audio-out"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunTouchline(std::string("--headless ") + c.args);
@@ -94,6 +95,20 @@ TEST(CommandLine, AutoplayWritesItsReport) {
     EXPECT_EQ(start, events->size());  // whole lines only
     EXPECT_NE(std::find(names.begin(), names.end(), "QuickMatches Started"), names.end())
         << *events;
+    // Through the start-up as a player: the splash, the menus, the walk-out, the match.
+    EXPECT_EQ(j["splash_seen"], true);
+    EXPECT_EQ(j["walk_outs"], 1);
+    // The same seed plays the same run.
+    const auto again = dir.path() / "again.json";
+    const ProcessResult r2 = RunTouchline("--headless --autoplay --seed 9 --data-dir '" +
+                                          (dir.path() / "data2").string() + "' --report '" +
+                                          again.string() + "'");
+    ASSERT_EQ(r2.exitCode, 0) << r2.output;
+    nlohmann::json j2 = nlohmann::json::parse(*tl::ReadWholeFile(again, 1 << 20));
+    nlohmann::json j1 = j;
+    j1.erase("wall_seconds");
+    j2.erase("wall_seconds");
+    EXPECT_EQ(j1, j2);
 
     const ProcessResult bad = RunTouchline("--headless --autoplay --seed 9 --data-dir '" +
                                            (dir.path() / "data").string() +

@@ -109,7 +109,7 @@ void Renderer::ApplyQuality(const GraphicsQuality& q) {
     settings_.anisotropy = q.anisotropy;
     settings_.fastShadows = q.fastShadows;
     settings_.cheapShading = q.cheapShading;
-    gl_->SetBilinear(q.cheapShading);
+    gl_->SetCheapTextures(q.cheapShading);
     if (!gl_->SetShadowMapSize(q.shadowMapSize)) settings_.shadows = false;
     gl_->SetAnisotropy(q.anisotropy);
     gl_->SetSceneTarget(q.msaaSamples, q.renderScale);
@@ -181,6 +181,9 @@ void Renderer::Draw() {
         frame.cameraPosition = camera->transform().position();
         frame.fogDensity = std::max(settings_.fogDensity, 0.0f);
         frame.exposure = settings_.exposure > 0.0f ? settings_.exposure : 1.0f;
+        frame.shading = settings_.cheapShading   ? Shading::VERTEX_LIT
+                        : settings_.fastShadows ? Shading::FAST_SHADOWS
+                                                : Shading::SOFT_SHADOWS;
 
         // The sky is graded from the clear colour: deeper overhead, hazier at the horizon,
         // where the fog meets it.
@@ -198,8 +201,6 @@ void Renderer::Draw() {
             frame.lightColor = sun->color * std::max(sun->intensity, 0.0f);
             frame.ambient = sun->ambient;
             frame.shadows = settings_.shadows && sun->castsShadows && gl_->shadowMapSize() > 0;
-            frame.fastShadows = settings_.fastShadows;
-            frame.specular = !settings_.cheapShading;
             if (frame.shadows) {
                 frame.shadow = FitShadowToBox(travel, settings_.shadowCentre,
                                               settings_.shadowHalfExtents, gl_->shadowMapSize());

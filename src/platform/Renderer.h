@@ -38,7 +38,7 @@ struct RenderSettings {
     float renderScale = 1.0f;                          // scene pixels per window pixel; Create only
     float anisotropy = 8.0f;                           // most texture anisotropy; Create only
     bool fastShadows = false;                          // one shadow lookup, not the soft kernel
-    bool cheapShading = false;                         // no highlight, bilinear textures
+    bool cheapShading = false;                         // lit at the vertices, one-texel lookups
     glm::vec3 shadowCentre{0.0f, 11.0f, 0.0f};         // middle of the box that receives shadows
     glm::vec3 shadowHalfExtents{40.0f, 12.0f, 60.0f};  // the pitch and its run-off (x, y, z)
     float fogDensity = 0.0016f;                        // per metre, towards the horizon; 0: none

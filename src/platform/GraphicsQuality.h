@@ -29,6 +29,7 @@ struct GraphicsQuality {
     float renderScale = 1.0f;  // scene resolution relative to the window (UI stays sharp)
     bool fastShadows = false;  // one filtered shadow lookup instead of the soft kernel
     bool cheapShading = false; // lit at the vertices, no highlight, one-texel lookups
+    bool coarseMeshes = false; // meshes small on screen drawn as their coarse stand-ins
 };
 
 class Graphics {

@@ -92,7 +92,7 @@ uniform float uEmission;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-out vec3 vFog;
+out float vFog;  // the fog's share of the colour
 #ifndef UNLIT
 uniform vec3 uLightDirection;  // towards the sun
 uniform vec3 uLightColor;
@@ -104,7 +104,13 @@ out vec3 vWorldPos;
 out vec3 vNormal;
 #endif
 vec3 ToLinear(vec3 c) {
+#ifdef VERTEX_LIT
+    // A cubic within a fraction of a percent of the curve, where pow() is the dearest
+    // thing a software vertex stage does.
+    return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
+#else
     return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(0.04045, c));
+#endif
 }
 void main() {
     vec4 p = vec4(aPosition, 1.0);
@@ -132,7 +138,7 @@ void main() {
     float d = length(world.xyz - uCameraPosition) * uFogDensity;
     float fog = 1.0 - exp(-d * d);
     vColor = vec4(base * light * (1.0 - fog), aColor.a);
-    vFog = uFogColor * fog;
+    vFog = fog;
 #else
     vWorldPos = world.xyz;
     vNormal = uNormalMatrix * n;
@@ -241,17 +247,18 @@ void main() {
 constexpr const char* kVertexLitFragment = R"GLSL(
 in vec2 vUv;
 in vec4 vColor;
-in vec3 vFog;
+in float vFog;
 out vec4 fragColor;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
+uniform vec3 uFogColor;
 void main() {
     vec4 t = texture(uTexture, vUv);
     float a = t.a * vColor.a;
 #ifdef CUTOUT
     if (a < 0.5) discard;
 #endif
-    fragColor = vec4(Encode(Tonemap(t.rgb * vColor.rgb + vFog)), a * uColor.a);
+    fragColor = vec4(Encode(Tonemap(t.rgb * vColor.rgb + uFogColor * vFog)), a * uColor.a);
 }
 )GLSL";
 

@@ -1,14 +1,15 @@
 # Touchline: the two commands a fresh Debian 12 machine needs.
 #   make run    install what is missing, build, start the game   (ARGS="--headless ..." to pass options)
 #   make test   install what is missing, build, run every test, plain and under ASan+UBSan
-# Also: make build, make bench, make clean.
+# Also: make build, make bench, make clean, make fuzz (the save-file reader under libFuzzer
+# for FUZZ_SECONDS, default 60; not part of make test).
 BUILD ?= build
 # Warnings are errors in CI (CI=true) and whenever WERROR=ON is given.
 WERROR ?= $(if $(CI),ON,OFF)
 CMAKE_FLAGS = -G Ninja -DTOUCHLINE_WERROR=$(WERROR)
 CTEST_FLAGS = --output-on-failure --timeout 600 -j $(shell nproc)
 
-.PHONY: deps build run test test-plain test-asan bench clean
+.PHONY: deps build run test test-plain test-asan bench fuzz clean
 
 deps:
 	@bash scripts/deps.sh
@@ -35,6 +36,11 @@ test-asan: deps
 
 bench: build
 	@for b in $(BUILD)/release/bench_*; do echo "== $$(basename $$b)"; $$b || exit 1; done
+
+FUZZ_SECONDS ?= 60
+fuzz:
+	@bash scripts/deps.sh fuzz
+	@BUILD=$(BUILD) bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD) compile_commands.json

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Touchline builds, runs and tests with.
+#   scripts/deps.sh        what make build / run / test need
+#   scripts/deps.sh fuzz   also clang and its libFuzzer runtime (make fuzz)
 # As root the missing ones are installed with apt-get; otherwise the exact command
 # is printed and the script stops with code 1.
 set -euo pipefail
@@ -17,7 +19,12 @@ PACKAGES=(
   # windowed checks and screenshots without a display: the tests start Xvfb themselves,
   # Mesa draws in software
   xvfb libgl1-mesa-dri
+  # the reference reader and writer of the competition save files (the round-trip tests)
+  mono-mcs mono-runtime
 )
+if [ "${1:-}" = fuzz ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -11,6 +11,8 @@
 #include "menus/MainMenuScene.h"
 #include "menus/MatchScreens.h"
 #include "menus/PreviewPanel.h"
+#include "penalty/PenaltyAutopilot.h"
+#include "penalty/PenaltyScene.h"
 #include "platform/AnimationSystem.h"
 #include "platform/AudioService.h"
 #include "platform/FrameStats.h"
@@ -47,14 +49,20 @@ Services& S() {
 }  // namespace
 
 void GameSetup::RegisterScenes() {
-    // Until the start-up sequence and the menus exist, the game opens on the matchday
-    // preview: the stadium, both teams in their kits and a panel that starts a match.
-    SceneManager::Register(kFirstScene, [] {
+    // The game opens in the menus (until the start-up sequence exists, straight there).
+    RegisterMainMenuScene();
+    RegisterFootballMatchScene();
+    // The matchday preview: the stadium, both teams in their kits and a panel that starts a
+    // match (`--scene Preview`).
+    SceneManager::Register(kPreviewScene, [] {
         BuildPreviewScene();
         PreviewPanel::Build("Pakistan", "Sweden");
-    }, 0);
-    RegisterFootballMatchScene();
-    RegisterMainMenuScene();
+    });
+    RegisterPenaltyScene();
+}
+
+void GameSetup::RegisterAutopilotPlans() {
+    RegisterPenaltyAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

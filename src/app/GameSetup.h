@@ -13,10 +13,13 @@ class Window;
 
 class GameSetup {
 public:
-    static constexpr const char* kFirstScene = "Preview";
+    static constexpr const char* kFirstScene = "MainMenuScene";  // the welcome screen
+    static constexpr const char* kPreviewScene = "Preview";      // the matchday preview
 
     static void RegisterScenes();
-    static std::string SceneList();  // comma-separated, in build-index order
+    static std::string SceneList();
+    // Every mode's autopilot run (--autoplay MODE), before the command line is read.
+    static void RegisterAutopilotPlans();  // comma-separated, in build-index order
 
     // The window as the settings want it (vsync), and its renderer at the graphics level
     // asked for (Graphics::Requested(); Auto resolved from the GL renderer). nullptr, with

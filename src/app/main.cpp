@@ -1,6 +1,6 @@
 // touchline: set up, loop, shut down.
 //   touchline [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]
-//             [--screenshot FILE [--after SECONDS]] [--autoplay [--report FILE]]
+//             [--screenshot FILE [--after SECONDS]] [--autoplay [MODE] [--matches K] [--report FILE]]
 //             [--graphics low|medium|high|auto] [--frame-stats FILE]
 #include <charconv>
 #include <cmath>
@@ -17,6 +17,7 @@
 
 #include "app/GameSetup.h"
 #include "controls/Autopilot.h"
+#include "penalty/PenaltyAutopilot.h"
 #include "economy/GameConstants.h"
 #include "platform/DataDir.h"
 #include "platform/FontLibrary.h"
@@ -47,6 +48,8 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<double> after;
     bool autoplay = false;
+    std::string autoplayMode;  // "" or "match": a quick match; else a registered plan
+    int matches = 1;           // --matches
     std::optional<std::string> report;
     std::optional<std::string> graphics;
     std::optional<std::string> frameStats;
@@ -82,8 +85,22 @@ int main(int argc, char** argv) {
                    "Save one PNG of the window into FILE, then exit (see --after)");
     cli.add_option("--after", opt.after,
                    "Game seconds to wait before the --screenshot (default 0: the first frame)");
-    cli.add_flag("--autoplay", opt.autoplay,
-                 "Play one whole quick match as the user, then exit (a demo in the window)");
+    tl::GameSetup::RegisterAutopilotPlans();
+    std::string planNames;
+    for (const std::string& name : tl::Autopilot::PlanNames()) {
+        planNames += (planNames.empty() ? "" : ", ") + name;
+    }
+    CLI::Option* autoplayOption =
+        cli.add_option("--autoplay", opt.autoplayMode,
+                       "Play as the user through the menus, then exit (a demo in the window): "
+                       "alone a quick match, or one of: " + planNames)
+            ->expected(0, 1)
+            ->check([](const std::string& mode) {
+                if (mode.empty() || mode == "match" || tl::Autopilot::HasPlan(mode)) return std::string();
+                return "no autoplay mode '" + mode + "'";
+            });
+    cli.add_option("--matches", opt.matches, "With --autoplay: matches to play (default 1)")
+        ->check(CLI::Range(1, 100));
     cli.add_option("--report", opt.report, "With --autoplay: write the match report (JSON) here");
     cli.add_option("--graphics", opt.graphics, "Graphics quality for this run (default: the setting)")
         ->check(CLI::IsMember({"low", "medium", "high", "auto"}, CLI::ignore_case));
@@ -99,6 +116,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "touchline: %s\nRun 'touchline --help' for the options.\n", e.what());
         return 2;
     }
+    opt.autoplay = autoplayOption->count() > 0;
+    if (opt.autoplayMode.empty() || opt.autoplayMode == "match") opt.autoplayMode = "quick";
     if (opt.frames && *opt.frames < 0) {
         std::fprintf(stderr, "touchline: --frames: %ld is negative; give 0 or more frames\n",
                      *opt.frames);
@@ -119,7 +138,7 @@ int main(int argc, char** argv) {
     }
 
     if (opt.autoplay && sceneOption->count() > 0) {
-        std::fprintf(stderr, "touchline: --autoplay starts its own quick match; drop --scene\n");
+        std::fprintf(stderr, "touchline: --autoplay starts its own match; drop --scene\n");
         return 2;
     }
     if (opt.frameStats && opt.headless) {
@@ -206,7 +225,8 @@ int main(int argc, char** argv) {
         bool reachedEnd = false;
         std::string stuckOn;
         if (opt.autoplay) {
-            tl::Autopilot* pilot = tl::Autopilot::Begin(seed, true);
+            tl::Autopilot* pilot = tl::Autopilot::Begin(seed, true, tl::Autopilot::Start::MENUS,
+                                                        opt.autoplayMode, opt.matches);
             pilot->onFinished = [&](const tl::AutopilotReport& r) {
                 reportJson = r.ToJson();
                 reachedEnd = r.reachedEndScreen;
@@ -232,11 +252,13 @@ int main(int argc, char** argv) {
         }
         if (opt.autoplay && shotWritten && !reportJson) {
             if (opt.report) {
-                if (!WriteReport(tl::Autopilot::share ? tl::Autopilot::share->reportSoFar().ToJson()
-                                                      : std::string("{}"),
-                                 opt.report)) {
-                    exitCode = 1;
+                std::string soFar = "{}";
+                if (tl::PenaltyAutopilot::share) {
+                    soFar = tl::PenaltyAutopilot::share->reportSoFar().ToJson();
+                } else if (tl::Autopilot::share) {
+                    soFar = tl::Autopilot::share->reportSoFar().ToJson();
                 }
+                if (!WriteReport(soFar, opt.report)) exitCode = 1;
             }
         } else if (opt.autoplay) {
             if (!reportJson) {

@@ -10,6 +10,7 @@
 #include "content/Flags.h"
 #include "content/ImageOps.h"
 #include "content/Kits.h"
+#include "content/MenuIcons.h"
 #include "content/Pitch.h"
 #include "content/Stadium.h"
 #include "content/UiSprites.h"
@@ -68,6 +69,7 @@ void ContentLibrary::RegisterAll() {
     Kits::RegisterAll();
     Balls::RegisterAll();
     UiSprites::RegisterAll();
+    MenuIcons::RegisterAll();
     Crowd::RegisterAll();
     for (int n = 1; n <= Pitch::kGroundCount; ++n) {
         Resources::RegisterLazy<ImageData>("Grass/ground" + std::to_string(n),

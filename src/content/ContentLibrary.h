@@ -1,8 +1,9 @@
 // ContentLibrary: registers every procedural asset under its resource path, once, at
 // start-up: "Flags/" + team, "Uniforms/" + kit number and + team, "Balls/" + n and
-// "BallTextures/" + n, "Sprites/" + name, "Grass/ground" + n, "Grass/stadium" + n,
-// "Textures/" + n and "Textures/g" + n (menu scenery backgrounds and grounds), "Crowd/sheet"
-// and "Crowd/" + n (painted crowd).
+// "BallTextures/" + n, "Sprites/" + name (the menus' icons too), "SoundButton/Btn_ON" and
+// "SoundButton/Btn_OFF", "Grass/ground" + n, "Grass/stadium" + n, "Textures/" + n and
+// "Textures/g" + n (menu scenery backgrounds and grounds), "Crowd/sheet" and "Crowd/" + n
+// (painted crowd).
 #pragma once
 
 namespace tl {

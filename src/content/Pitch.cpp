@@ -1,6 +1,7 @@
 // Pitch: grass textures, mowing patterns, markings and corner flags.
 #include "content/Pitch.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -163,6 +164,67 @@ std::shared_ptr<ImageData> Pitch::GroundTexture(int ground) {
     return slot;
 }
 
+std::string_view Pitch::PatternName(int ground) {
+    static constexpr std::array<std::string_view, kGroundCount> names = {"STRIPES", "CHECKS",
+                                                                         "FINE", "ACROSS"};
+    return names[ClampGround(ground) - 1];
+}
+
+std::shared_ptr<ImageData> Pitch::Swatch(int ground) {
+    static std::map<int, std::shared_ptr<ImageData>> cache;
+    ground = ClampGround(ground);
+    auto& slot = cache[ground];
+    if (slot) return slot;
+    const GroundStyle& style = StyleOf(ground);
+    const ImageData& tex = *GroundTexture(ground);
+    // The texture's colour in blocks of a few blades, so the picture keeps the patches and
+    // loses the grain a pixel of it could not show.
+    constexpr int kBlocks = 8;
+    const int bw = tex.width / kBlocks, bh = tex.height / kBlocks;
+    std::array<glm::vec4, kBlocks * kBlocks> block{};
+    for (int by = 0; by < kBlocks; ++by) {
+        for (int bx = 0; bx < kBlocks; ++bx) {
+            glm::vec4 sum(0.0f);
+            for (int y = by * bh; y < (by + 1) * bh; ++y) {
+                for (int x = bx * bw; x < (bx + 1) * bw; ++x) sum += ImageOps::Get(tex, x, y);
+            }
+            block[by * kBlocks + bx] = sum / static_cast<float>(bw * bh);
+        }
+    }
+    constexpr int kW = 226, kH = 160;  // half a metre a pixel over 113 m x 80 m
+    ImageData img = ImageOps::Blank(kW, kH);
+    const float zMin = G::kGoalLineMinZ - kGrassBeyondGoalLine;
+    const float zMax = G::kGoalLineMaxZ + kGrassBeyondGoalLine;
+    const float xMin = G::kCentreX - kGrassExtentX, xMax = G::kCentreX + kGrassExtentX;
+    auto band = [](float v, float lo, float span, int bands) {
+        return bands > 0 ? static_cast<int>(std::floor((v - lo) / (span / bands))) : 0;
+    };
+    for (int py = 0; py < kH; ++py) {
+        for (int px = 0; px < kW; ++px) {
+            const float z = zMin + (px + 0.5f) / kW * (zMax - zMin);
+            const float x = xMin + (py + 0.5f) / kH * (xMax - xMin);
+            const int parity = band(z, G::kGoalLineMinZ, G::kLength, style.bandsAlongZ) +
+                               band(x, G::kTouchLineMinX, G::kWidth, style.bandsAlongX);
+            const float shade = ((parity % 2 + 2) % 2 == 0) ? 1.0f : style.stripeDark;
+            // The same large-scale variation as the grass mesh's vertex colours.
+            const float n =
+                ImageOps::FractalNoise(x * 0.06f + 50.0f, z * 0.06f + 50.0f, 1 << 20, 2, 0xa11u);
+            const float f = shade * (1.0f - style.blotch + 2.0f * style.blotch * n);
+            const float tu = z / kGrassTileMetres, tv = x / kGrassTileMetres;
+            auto cell = [](float t) {
+                const int c = static_cast<int>(std::floor((t - std::floor(t)) * kBlocks));
+                return std::clamp(c, 0, kBlocks - 1);
+            };
+            const int bx = cell(tu), by = cell(tv);
+            glm::vec4 c = ImageOps::Shade(block[by * kBlocks + bx], f);
+            c.w = 1.0f;
+            ImageOps::Set(img, px, py, c);
+        }
+    }
+    slot = ImageOps::Share(std::move(img));
+    return slot;
+}
+
 std::shared_ptr<const MeshData> Pitch::GrassMesh(int ground) {
     static std::map<int, std::shared_ptr<const MeshData>> cache;
     ground = ClampGround(ground);
@@ -228,11 +290,14 @@ std::shared_ptr<const MeshData> Pitch::GrassMesh(int ground) {
 }
 
 std::shared_ptr<const MeshData> Pitch::LinesMesh() {
-    static std::shared_ptr<const MeshData> cached;
-    if (cached) return cached;
+    static const std::shared_ptr<const MeshData> cached = LinesMesh(Markings());
+    return cached;
+}
+
+std::shared_ptr<const MeshData> Pitch::LinesMesh(const std::vector<PitchMarking>& markings) {
     MeshBuilder mb;
     const float hw = G::kLineWidth * 0.5f;
-    for (const PitchMarking& m : Markings()) {
+    for (const PitchMarking& m : markings) {
         switch (m.kind) {
             case PitchMarking::Kind::Line:
                 AddLine(mb, m.a, m.b);
@@ -264,8 +329,7 @@ std::shared_ptr<const MeshData> Pitch::LinesMesh() {
         }
     }
     d.indices = std::move(kept);
-    cached = mb.Build();
-    return cached;
+    return mb.Build();
 }
 
 std::shared_ptr<const MeshData> Pitch::CornerFlagsMesh() {

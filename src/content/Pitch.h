@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -40,10 +41,19 @@ public:
     // Grass texture of a "Ground" number (1..kGroundCount; others fall back to 1), tiling.
     // Registered as "Grass/ground" + n.
     static std::shared_ptr<ImageData> GroundTexture(int ground);
+    // The grass of a "Ground" number seen from above as the match shows it: its colour and
+    // its mowing pattern over the whole grass (out to the stands), the long axis across the
+    // picture, no markings. For the stadium screen's pitch choice and preview (the area of
+    // Stadium::PreviewGrassArea). Others fall back to 1, as above.
+    static std::shared_ptr<ImageData> Swatch(int ground);
+    // What a player calls the mowing of a "Ground" number ("STRIPES", "CHECKS" ...).
+    static std::string_view PatternName(int ground);
     // Grass surface of the pitch and its surround (out to `extentX`/ends), mown in the
     // pattern of `ground`; vertex colours carry the stripes, uvs the texture tiling.
     static std::shared_ptr<const MeshData> GrassMesh(int ground);
     static std::shared_ptr<const MeshData> LinesMesh();
+    // The paint of `markings` (a pitch laid out differently: the shootout's spots).
+    static std::shared_ptr<const MeshData> LinesMesh(const std::vector<PitchMarking>& markings);
     static std::shared_ptr<const MeshData> CornerFlagsMesh();
 
     // Builds the "Pitch" object (grass, lines, corner flags) under `parent`.

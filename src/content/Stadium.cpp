@@ -30,6 +30,8 @@ V4 Col(uint32_t hex) {
     return ImageOps::Hex(hex);
 }
 
+constexpr uint32_t kSnow = 0xf2f6fa;
+
 enum class Lights { Towers, RoofLamps, Poles };
 
 struct Tier {
@@ -49,13 +51,14 @@ struct Style {
     uint32_t seat, seatUpper, concrete, wall, fascia, roofTop, roofUnder, glass, ground;
     float density;
     bool buildings;
+    bool snowy = false;  // lying snow: on the roofs and parapets, over the ground outside
 };
 
 const std::array<Style, Stadium::kCount>& Styles() {
     static const std::array<Style, Stadium::kCount> styles = {{
         {"OVAL STADIUM", true,     {16, 0.8f, 0.42f}, {13, 0.85f, 0.56f}, true,     true,
          true,           true,     Lights::RoofLamps, 0x1f4f9f,           0x2f6fbf, 0x9a9ca0,
-         0xd8dade,       0x1b3f7a, 0xf2f5f8,          0xb8bcc4,           0x1c2530, 0xe6ebf0,
+         0xd8dade,       0x1b3f7a, 0xf2f5f8,          0xb8bcc4,           0x1c2530, 0x6b7480,
          0.85f,          false},
         {"PRO SOCCER STADIUM",
          false,
@@ -114,9 +117,10 @@ const std::array<Style, Stadium::kCount>& Styles() {
          0xe8ecf0,
          0x8d939b,
          0x141a22,
-         0x4a5566,
+         0xb9c4d2,  // snow over everything outside, in the night
          0.6f,
-         false},
+         false,
+         true},
     }};
     return styles;
 }
@@ -141,6 +145,9 @@ Profile MakeProfile(const Style& st, bool withUpper) {
     Profile p;
     const V4 concrete = Col(st.concrete), riser = ImageOps::Shade(Col(st.concrete), 0.8f);
     const V4 wall = Col(st.wall), fascia = Col(st.fascia), glass = Col(st.glass);
+    // Snow settles on the flat concrete, not on the seats the crowd sits on.
+    const V4 flat = st.snowy ? Col(kSnow) : concrete;
+    const V4 parapetTop = st.snowy ? Col(kSnow) : wall;
     V2 at(0.0f, 0.0f);
     auto to = [&](V2 next, const V4& c) {
         p.pts.push_back(at);
@@ -155,20 +162,20 @@ Profile MakeProfile(const Style& st, bool withUpper) {
             p.treads.push_back({at.x, at.y});
         }
     };
-    to({0.0f, 1.1f}, wall);      // front wall
-    to({0.9f, 1.1f}, concrete);  // walkway
+    to({0.0f, 1.1f}, wall);  // front wall
+    to({0.9f, 1.1f}, flat);  // walkway
     tier(st.lower, ImageOps::Shade(Col(st.seat), 0.85f));
     if (withUpper && st.upper.rows > 0) {
         to({at.x, at.y + 0.4f}, riser);
-        to({at.x + 0.8f, at.y}, concrete);  // concourse
-        to({at.x, at.y + 3.0f}, glass);     // hospitality boxes
-        to({at.x + 0.3f, at.y}, fascia);    // balcony lip
-        to({at.x, at.y + 1.0f}, fascia);    // balcony front
+        to({at.x + 0.8f, at.y}, flat);    // concourse
+        to({at.x, at.y + 3.0f}, glass);   // hospitality boxes
+        to({at.x + 0.3f, at.y}, fascia);  // balcony lip
+        to({at.x, at.y + 1.0f}, fascia);  // balcony front
         to({at.x + 0.8f, at.y}, concrete);
         tier(st.upper, ImageOps::Shade(Col(st.seatUpper), 0.85f));
     }
     to({at.x, at.y + 1.6f}, wall);  // rear parapet
-    to({at.x + 0.4f, at.y}, wall);
+    to({at.x + 0.4f, at.y}, parapetTop);
     p.backX = at.x;
     p.topY = at.y;
     to({at.x, 0.0f}, wall);  // outer wall down to the ground
@@ -240,6 +247,15 @@ void Roof(MeshBuilder& mb, const RoofShape& r, const std::vector<V3>& path, bool
     const std::vector<V4> cols = {Col(st.fascia), Col(st.roofTop), Col(st.wall), Col(st.roofUnder),
                                   Col(st.fascia)};
     mb.Sweep(prof, path, closed, true, &cols);
+    if (st.snowy) {
+        // A layer of snow on top, its lip showing over the fascia from the pitch.
+        const std::vector<V2> cap = {{r.frontX - 0.06f, r.frontY + 0.3f},
+                                     {r.frontX - 0.06f, r.frontY + 0.62f},
+                                     {r.backX - 0.2f, r.backY + 0.58f},
+                                     {r.backX - 0.2f, r.backY + 0.3f}};
+        const std::vector<V4> white(cap.size(), Col(kSnow));
+        mb.Sweep(cap, path, closed, true, &white);
+    }
 }
 
 // Columns under the back of a roof, every `spacing` metres of path.
@@ -663,12 +679,13 @@ std::string_view Stadium::Name(int variant) {
 StadiumLighting Stadium::Lighting(int variant) {
     StadiumLighting l;
     switch (variant) {
-        case 0:  // cold, snow about: a bright grey sky
-            l.sunEuler = {42.0f, -30.0f, 0.0f};
-            l.sunColor = {0.92f, 0.95f, 1.0f};
-            l.sunIntensity = 0.8f;
-            l.ambient = {0.46f, 0.49f, 0.56f};
-            l.sky = {0.66f, 0.72f, 0.8f, 1.0f};
+        case 0:  // a cold evening: the sun low and warm, the sky fading, the lamps on
+            l.sunEuler = {16.0f, -58.0f, 0.0f};
+            l.sunColor = {1.0f, 0.78f, 0.58f};
+            l.sunIntensity = 0.85f;
+            l.ambient = {0.36f, 0.39f, 0.5f};
+            l.sky = {0.44f, 0.47f, 0.66f, 1.0f};
+            l.lampGlow = 1.6f;
             break;
         case 2:  // rain: dull and soft
             l.sunEuler = {60.0f, -20.0f, 0.0f};
@@ -708,15 +725,30 @@ std::shared_ptr<ImageData> Stadium::AdTexture() {
     return cached;
 }
 
-std::shared_ptr<ImageData> Stadium::Preview(int variant) {
-    static std::array<std::shared_ptr<ImageData>, kCount> cache;
+namespace {
+constexpr int kPreviewW = 512, kPreviewH = 320;
+constexpr float kPreviewScale = 190.0f / kPreviewW;  // metres per pixel
+constexpr float kPreviewLine = 1.6f;                 // pixels: the painted lines' width
+}  // namespace
+
+glm::vec4 Stadium::PreviewGrassArea() {
+    const float spanZ = kPreviewW * kPreviewScale, spanX = kPreviewH * kPreviewScale;
+    const float grassZ = G::kLength + 2.0f * Pitch::kGrassBeyondGoalLine;
+    const float grassX = 2.0f * Pitch::kGrassExtentX;
+    return {0.5f - 0.5f * grassZ / spanZ, 0.5f - 0.5f * grassX / spanX, grassZ / spanZ,
+            grassX / spanX};
+}
+
+std::shared_ptr<ImageData> Stadium::Preview(int variant, bool grass) {
+    static std::array<std::array<std::shared_ptr<ImageData>, 2>, kCount> cache;
     if (variant < 0 || variant >= kCount) variant = 0;
-    if (cache[variant]) return cache[variant];
+    std::shared_ptr<ImageData>& slot = cache[variant][grass ? 1 : 0];
+    if (slot) return slot;
     const Style& st = StyleOf(variant);
-    constexpr int kW = 256, kH = 160;
+    constexpr int kW = kPreviewW, kH = kPreviewH;
     ImageData img = ImageOps::Blank(kW, kH, Col(st.ground));
     // The long axis runs across the picture; a pixel is `scale` metres.
-    const float scale = 190.0f / kW;
+    const float scale = kPreviewScale;
     const V2 centre(G::kCentreZ, G::kCentreX);
     const Profile pr = MakeProfile(st, true);
     const float depth = pr.backX + 0.4f;
@@ -733,6 +765,7 @@ std::shared_ptr<ImageData> Stadium::Preview(int variant) {
                     static_cast<int>(std::floor((z - G::kGoalLineMinZ) / (G::kLength / 16)));
                 c = ImageOps::Shade(ImageOps::Hex(0x3f8a2c),
                                     (band % 2 + 2) % 2 == 0 ? 1.0f : 0.85f);
+                if (!grass) c.w = 0.0f;  // the pitch picture shows through
             }
             // Stands: how far behind the front line this point is.
             float behind = -1.0f;
@@ -769,7 +802,7 @@ std::shared_ptr<ImageData> Stadium::Preview(int variant) {
     };
     for (const PitchMarking& m : marks) {
         if (m.kind == PitchMarking::Kind::Line) {
-            ImageOps::StrokeLine(img, toPx(m.a), toPx(m.b), 1.0f, white);
+            ImageOps::StrokeLine(img, toPx(m.a), toPx(m.b), kPreviewLine, white);
         } else {
             const int n = 24;
             for (int i = 0; i < n; ++i) {
@@ -778,12 +811,13 @@ std::shared_ptr<ImageData> Stadium::Preview(int variant) {
                 const float r = m.kind == PitchMarking::Kind::Spot ? 0.0f : m.radius;
                 ImageOps::StrokeLine(img, toPx(m.centre + V3(std::cos(a0), 0, std::sin(a0)) * r),
                                      toPx(m.centre + V3(std::cos(a1), 0, std::sin(a1)) * r),
-                                     m.kind == PitchMarking::Kind::Spot ? 1.6f : 1.0f, white);
+                                     m.kind == PitchMarking::Kind::Spot ? 3.0f : kPreviewLine,
+                                     white);
             }
         }
     }
-    cache[variant] = ImageOps::Share(std::move(img));
-    return cache[variant];
+    slot = ImageOps::Share(std::move(img));
+    return slot;
 }
 
 GameObject* Stadium::Create(int variant, const KitColors& home, const KitColors& away,

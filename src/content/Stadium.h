@@ -68,8 +68,13 @@ public:
     };
     static const Parts& Geometry(int variant);
     static std::shared_ptr<ImageData> AdTexture();
-    // A picture of the stadium seen from above (256 x 160), for the stadium screens.
-    static std::shared_ptr<ImageData> Preview(int variant);
+    // A picture of the stadium seen from above (512 x 320), for the stadium screens; the
+    // long axis runs across it. Without `grass` the grass is left clear (alpha 0, the
+    // markings painted on) for a pitch picture to show through.
+    static std::shared_ptr<ImageData> Preview(int variant, bool grass = true);
+    // Where the grass lies in a Preview: x, y, width, height as fractions of the picture,
+    // from its top-left corner. Pitch::Swatch covers exactly this area.
+    static glm::vec4 PreviewGrassArea();
 
     // Builds "Stadium" (stands, roofs, lamps, boards, surround, and a crowd in the two
     // teams' colours) under `parent`. Variants outside 0..kCount-1 read as 0.

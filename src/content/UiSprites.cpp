@@ -277,6 +277,48 @@ const std::vector<Entry>& Table() {
                  ImageOps::StrokeLine(img, {16 * s, 50 * s}, {38 * s, 72 * s}, 12 * s, kIcon);
                  ImageOps::StrokeLine(img, {38 * s, 72 * s}, {80 * s, 24 * s}, 12 * s, kIcon);
              }});
+        // Chevrons for browsing up and down a list.
+        t.push_back(
+            {"icon_up", 96, 96, [](ImageData& img, float s) {
+                 ImageOps::StrokeLine(img, {18 * s, 64 * s}, {48 * s, 32 * s}, 14 * s, kIcon);
+                 ImageOps::StrokeLine(img, {48 * s, 32 * s}, {78 * s, 64 * s}, 14 * s, kIcon);
+             }});
+        t.push_back(
+            {"icon_down", 96, 96, [](ImageData& img, float s) {
+                 ImageOps::StrokeLine(img, {18 * s, 32 * s}, {48 * s, 64 * s}, 14 * s, kIcon);
+                 ImageOps::StrokeLine(img, {48 * s, 64 * s}, {78 * s, 32 * s}, 14 * s, kIcon);
+             }});
+        // Weather: a six-armed snowflake, and rain falling from a cloud.
+        t.push_back({"icon_snow", 96, 96, [](ImageData& img, float s) {
+                         const V2 c(48 * s, 48 * s);
+                         for (int k = 0; k < 3; ++k) {
+                             const float a = 3.14159265f * (0.5f + k / 3.0f);
+                             const V2 d(std::cos(a), std::sin(a));
+                             ImageOps::StrokeLine(img, c - d * (38 * s), c + d * (38 * s), 7 * s,
+                                                  kIcon);
+                             for (float end : {-1.0f, 1.0f}) {
+                                 const V2 tip = c + d * (end * 24 * s);
+                                 const V2 n(-d.y, d.x);
+                                 const V2 out = d * (end * 12 * s);
+                                 ImageOps::StrokeLine(img, tip, tip + out + n * (10 * s), 6 * s,
+                                                      kIcon);
+                                 ImageOps::StrokeLine(img, tip, tip + out - n * (10 * s), 6 * s,
+                                                      kIcon);
+                             }
+                         }
+                     }});
+        t.push_back({"icon_rain", 96, 96, [](ImageData& img, float s) {
+                         ImageOps::FillCircle(img, {34 * s, 40 * s}, 16 * s, kIcon);
+                         ImageOps::FillCircle(img, {54 * s, 32 * s}, 20 * s, kIcon);
+                         ImageOps::FillCircle(img, {70 * s, 44 * s}, 13 * s, kIcon);
+                         ImageOps::FillRoundedRect(img, 18 * s, 40 * s, 82 * s, 56 * s, 8 * s,
+                                                   kIcon);
+                         for (int k = 0; k < 4; ++k) {
+                             const float x = 26 * s + k * 15 * s;
+                             ImageOps::StrokeLine(img, {x, 66 * s}, {x - 6 * s, 84 * s}, 5 * s,
+                                                  kIcon);
+                         }
+                     }});
         t.push_back(
             {"icon_plus", 96, 96, [](ImageData& img, float s) {
                  ImageOps::FillRoundedRect(img, 40 * s, 14 * s, 56 * s, 82 * s, 4 * s, kIcon);
@@ -400,11 +442,16 @@ std::shared_ptr<ImageData> UiSprites::Sprite(std::string_view name) {
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     const Entry* e = Find(name);
     if (!e) return nullptr;
-    ImageData big = ImageOps::Blank(e->width * kSuper, e->height * kSuper);
-    e->paint(big, static_cast<float>(kSuper));
-    auto img = ImageOps::Share(ImageOps::Downsample(big, kSuper));
+    auto img = Paint(e->width, e->height, e->paint);
     cache.emplace(std::string(name), img);
     return img;
+}
+
+std::shared_ptr<ImageData> UiSprites::Paint(int width, int height,
+                                            const std::function<void(ImageData&, float)>& paint) {
+    ImageData big = ImageOps::Blank(width * kSuper, height * kSuper);
+    paint(big, static_cast<float>(kSuper));
+    return ImageOps::Share(ImageOps::Downsample(big, kSuper));
 }
 
 void UiSprites::RegisterAll() {

@@ -5,13 +5,17 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "controls/SteeringFrame.h"
+#include "content/Balls.h"
+#include "content/Kits.h"
 #include "economy/GameConstants.h"
+#include "economy/StadiumManager.h"
 #include "footballers/Player.h"
 #include "match/Ball.h"
 #include "match/ControllerScript.h"
@@ -117,21 +121,32 @@ constexpr ScreenButton kScreens[] = {
     {"FreeKickDialog", "FreeKick"},  // brought down: take the free kick
 };
 
-// The way from the menu scene's first screen to the kick-off, with the button a player
-// presses on each: the welcome screen, the modes, the versus screen (its start waits for
-// the roulette), the line-up, kit, ball and stadium screens. The first run's team choice
-// and the stand-ins of screens still to come lead back to the main menu.
-constexpr ScreenButton kMenuPath[] = {
-    {"welcomeMenu", "Play"},
-    {"mainMenu", "QuickMatch"},
-    {"versusMenu", "Start"},
-    {"PlayerLineUpMenu3d", "Next"},
-    {"uniformSelection", "Next"},
-    {"ballSelectionMenu", "Next"},
-    {"StadiumSelectionMenu", "Next"},
-    {"gymMenu", "Back"},
-    {"teamSelection", "Back"},
-};
+// The quick match: from the welcome screen through the modes, the versus screen (its start
+// waits for the roulette), the line-up, kit, ball and stadium screens to the kick-off, and
+// back on the main menu after the end screens. The first run's team choice and the
+// stand-ins of screens still to come lead back to the main menu.
+AutopilotPlan QuickPlan() {
+    AutopilotPlan plan;
+    plan.mode = "QUICK_MATCH";
+    plan.toMatch = {
+        {"welcomeMenu", "Play"},
+        {"mainMenu", "QuickMatch"},
+        {"versusMenu", "Start"},
+        {"PlayerLineUpMenu3d", "Next"},
+        {"uniformSelection", "Next"},
+        {"ballSelectionMenu", "Next"},
+        {"StadiumSelectionMenu", "Next"},
+        {"gymMenu", "Back"},
+        {"teamSelection", "Back"},
+    };
+    return plan;
+}
+
+std::map<std::string, std::function<AutopilotPlan()>>& Plans() {
+    static std::map<std::string, std::function<AutopilotPlan()>> plans{{"quick", QuickPlan}};
+    return plans;
+}
+
 // Real seconds a menu screen may stay up, its button pressed again and again, before the
 // run counts as stuck there.
 constexpr float kStuckSeconds = 30.0f;
@@ -167,6 +182,14 @@ bool AutopilotReport::StraightFromOwnKickOff(const Goal& g) const {
 }
 
 std::string AutopilotReport::ToJson() const {
+    if (!replaced.empty()) {
+        nlohmann::ordered_json own = nlohmann::ordered_json::parse(replaced, nullptr, false);
+        if (own.is_object()) {
+            own["screens"] = screens;
+            if (!stuckOn.empty()) own["stuck_on"] = stuckOn;
+            return own.dump(2);
+        }
+    }
     nlohmann::ordered_json j;
     j["seed"] = seed;
     j["mode"] = mode;
@@ -224,6 +247,13 @@ std::string AutopilotReport::ToJson() const {
     j["stadium"] = stadium;
     j["ground"] = ground;
     j["screens"] = screens;
+    j["matches_played"] = matchesPlayed;
+    if (!extra.empty()) {
+        const nlohmann::ordered_json more = nlohmann::ordered_json::parse(extra, nullptr, false);
+        if (more.is_object()) {
+            for (auto it = more.begin(); it != more.end(); ++it) j[it.key()] = it.value();
+        }
+    }
     if (!stuckOn.empty()) j["stuck_on"] = stuckOn;
     j["sim_seconds"] = std::round(simSeconds * 1000.0) / 1000.0;
     j["wall_seconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
@@ -232,13 +262,31 @@ std::string AutopilotReport::ToJson() const {
 
 // ---- set-up -------------------------------------------------------------------------------
 
-Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone, Start start) {
+void Autopilot::RegisterPlan(const std::string& name, std::function<AutopilotPlan()> make) {
+    Plans()[name] = std::move(make);
+}
+
+bool Autopilot::HasPlan(const std::string& name) {
+    return Plans().count(name) > 0;
+}
+
+std::vector<std::string> Autopilot::PlanNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, make] : Plans()) names.push_back(name);
+    return names;
+}
+
+Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone, Start start,
+                            const std::string& plan, int matches) {
     GameObject* go = GameObject::Create("Autopilot");
     GameObject::DontDestroyOnLoad(go);
     auto* pilot = go->AddComponent<Autopilot>();
     share = pilot;
     pilot->exitWhenDone_ = exitWhenDone;
     pilot->start_ = start;
+    pilot->plan_ = HasPlan(plan) ? Plans()[plan]() : QuickPlan();
+    pilot->matches_ = std::max(1, matches);
+    pilot->report_.mode = pilot->plan_.mode;
     pilot->rng_ = seed ^ 0x9E3779B97F4A7C15ull;
     pilot->report_.seed = seed;
     pilot->report_.coinsBefore = GameConstants::getCoins();
@@ -308,8 +356,10 @@ void Autopilot::LateUpdate() {
         // The end screen's continue loads the menu; the match part of the report is final
         // once the match is gone, and a run through the menus ends on the main menu.
         if (!core) {
+            ++report_.matchesPlayed;
             if (start_ == Start::MENUS) {
-                phase_ = Phase::Returning;
+                // On to the next match, or home.
+                phase_ = report_.matchesPlayed < matches_ ? Phase::Menus : Phase::Returning;
                 menuScreen_ = nullptr;
                 menuScreenFor_ = 0.0f;
             } else {
@@ -397,6 +447,21 @@ bool Autopilot::HandleScreens() {
         }
         return true;
     }
+    for (const AutopilotPlan::Step& s : plan_.inMatch) {
+        GameObject* screen = GameObject::Find(s.root);
+        if (!screen) continue;
+        if (screen != pressedScreen_) {
+            pressedScreen_ = screen;
+            screenWait_ = 0.0f;
+            NoteScreen(s.root);
+            return true;
+        }
+        screenWait_ += Time::unscaledDeltaTime();
+        if (screenWait_ < kScreenReadTime) return true;
+        screenWait_ = 0.0f;
+        PressButtonOf(screen, s.button.c_str());
+        return true;
+    }
     pressedScreen_ = nullptr;
     return false;
 }
@@ -440,7 +505,27 @@ void Autopilot::MatchStarted() {
     report_.team2 = ControllerScript::team2Name;
     report_.kit = GameConstants::getUniform();
     report_.ball = GameConstants::selectedBall();
-    report_.ground = GameConstants::getGround();
+    report_.stadium = StadiumManager::matchStadium();
+    report_.ground = StadiumManager::matchGround();
+}
+
+std::string Autopilot::MenuChoice(std::string_view root) {
+    if (root == "uniformSelection") {
+        // Kit 1 is everyone's; the others once bought.
+        std::vector<int> owned;
+        for (int kit = 1; kit <= Kits::kCount; ++kit) {
+            if (kit == 1 || GameConstants::isItemUnlocked(GameConstants::kitKey(kit))) {
+                owned.push_back(kit);
+            }
+        }
+        const int pick = owned[std::min<size_t>(owned.size() - 1, Unit() * owned.size())];
+        return "Kit" + std::to_string(pick);
+    }
+    if (root == "ballSelectionMenu") {
+        const int pick = std::min(Balls::kCount - 1, static_cast<int>(Unit() * Balls::kCount));
+        return "Ball" + std::to_string(pick);
+    }
+    return {};
 }
 
 void Autopilot::Stuck(const std::string& root) {
@@ -450,29 +535,33 @@ void Autopilot::Stuck(const std::string& root) {
 }
 
 void Autopilot::WalkMenus() {
+    if (takenOver_) return;
     if (phase_ == Phase::Menus && CoreGame::inGame) {
         phase_ = Phase::WaitMatch;  // kicked off
         return;
     }
+    if (phase_ == Phase::Menus && plan_.takeOver && plan_.takeOver(*this)) {
+        takenOver_ = true;
+        return;
+    }
     const float dt = Time::unscaledDeltaTime();
+    const bool leaving = phase_ == Phase::Returning;
+    const std::vector<AutopilotPlan::Step>& steps = leaving ? plan_.leave : plan_.toMatch;
     // The topmost screen of the way (later screens open over earlier ones).
     GameObject* screen = nullptr;
-    const ScreenButton* step = nullptr;
-    for (const ScreenButton& s : kMenuPath) {
+    const AutopilotPlan::Step* step = nullptr;
+    for (const AutopilotPlan::Step& s : steps) {
         if (GameObject* go = GameObject::Find(s.root); go && go->activeInHierarchy()) {
             screen = go;
             step = &s;
         }
     }
-    if (phase_ == Phase::Returning) {
-        if (screen && std::string_view(step->root) == "mainMenu") {
-            NoteScreen(step->root);
+    if (leaving) {
+        if (GameObject* home = GameObject::Find(plan_.home); home && home->activeInHierarchy()) {
+            NoteScreen(plan_.home);
             Finish();
             return;
         }
-        menuScreenFor_ += dt;
-        if (menuScreenFor_ > kStuckSeconds) Stuck("matchendQuick");
-        return;
     }
     if (!screen) {
         // Between screens (a scene loading): the last one counts as where the run is.
@@ -486,6 +575,7 @@ void Autopilot::WalkMenus() {
         menuScreen_ = screen;
         menuScreenFor_ = 0.0f;
         menuWait_ = 0.0f;
+        menuChoiceMade_ = false;
         NoteScreen(step->root);
         return;
     }
@@ -496,15 +586,32 @@ void Autopilot::WalkMenus() {
         return;
     }
     if (menuWait_ < kScreenReadTime) return;
+    // On the look screens a player tries one of what they own before going on.
+    if (!menuChoiceMade_) {
+        menuChoiceMade_ = true;
+        std::string choice = plan_.choose ? plan_.choose(step->root, *this) : std::string();
+        if (choice.empty()) choice = MenuChoice(step->root);
+        if (!choice.empty() && PressButtonOf(screen, choice.c_str())) {
+            menuWait_ = 0.0f;
+            return;
+        }
+    }
     // Pressed only once it takes a press (the versus screen's start waits for its draw);
     // pressed again later if the first press did not take.
     for (UiButton* b : screen->GetComponentsInChildren<UiButton>()) {
         if (b->gameObject()->name() != step->button) continue;
         if (!b->IsInteractable() || !b->gameObject()->activeInHierarchy()) return;
         menuWait_ = 0.0f;
-        PressButtonOf(screen, step->button);
+        PressButtonOf(screen, step->button.c_str());
         return;
     }
+}
+
+void Autopilot::FinishWith(const std::string& json, const std::string& stuckOn) {
+    report_.replaced = json;
+    report_.stuckOn = stuckOn;
+    report_.reachedEndScreen = stuckOn.empty();
+    Finish();
 }
 
 // ---- play -----------------------------------------------------------------------------------
@@ -685,6 +792,11 @@ void Autopilot::Finish() {
     report_.viewFrames = view_.frames();
     report_.simSeconds = Time::time() - simStart_;
     report_.wallSeconds = WallNow() - wallStart_;
+    if (plan_.report && report_.replaced.empty()) {
+        nlohmann::ordered_json more = nlohmann::ordered_json::object();
+        plan_.report(more);
+        report_.extra = more.dump();
+    }
     if (onFinished) onFinished(report_);
     if (exitWhenDone_) Runtime::Quit();
 }

@@ -13,7 +13,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "controls/MatchView.h"
 #include "match/MatchTally.h"
@@ -75,6 +78,12 @@ struct AutopilotReport {
     std::vector<std::string> screens;
     // The screen the run could not get past ("" when it got through).
     std::string stuckOn;
+    int matchesPlayed = 0;  // matches that reached their end screen in this run
+    // Fields a mode's plan adds (a competition's table), as a JSON object; "" for none.
+    std::string extra;
+    // A mode whose matches are not the match scene's (the shootout) gives its own report:
+    // when set, it is the JSON, with "screens" added.
+    std::string replaced;
     // What the autopilot saw on the way (for tests; not in the JSON).
     bool reachedEndScreen = false;
     int breakScreens = 0;  // summary screens seen (three breaks and the end)
@@ -85,6 +94,29 @@ struct AutopilotReport {
 
     // One JSON object, keys as documented in the README.
     std::string ToJson() const;
+};
+
+class Autopilot;
+
+// One kind of run (--autoplay MODE): the screens and buttons of its way through the menus.
+// On each list the screen found last wins (later screens open over earlier ones).
+struct AutopilotPlan {
+    struct Step {
+        std::string root;    // the screen's root object
+        std::string button;  // the button a player presses on it
+    };
+    std::string mode = "QUICK_MATCH";  // the report's mode
+    std::vector<Step> toMatch;         // from the first menu to each kick-off
+    std::vector<Step> inMatch;         // over the match, besides its breaks and end screens
+    std::vector<Step> leave;           // once the run's matches are played, on the way home
+    std::string home = "mainMenu";     // the run ends here after its last match
+    // What to press first on a screen of `toMatch` (a kit, a ball), "" for nothing.
+    std::function<std::string(std::string_view root, Autopilot& pilot)> choose;
+    // Called every frame before a match: true once it has taken the run over (a mode whose
+    // match is not the match scene); it then calls Autopilot::FinishWith at its end.
+    std::function<bool(Autopilot& pilot)> takeOver;
+    // Extra report fields, added at the end of the run.
+    std::function<void(nlohmann::ordered_json& report)> report;
 };
 
 class Autopilot : public Component {
@@ -99,7 +131,23 @@ public:
     // ends back on the main menu after the match; straight into the match it ends once the
     // match scene has gone. `exitWhenDone` asks the main loop to stop once the report is
     // ready.
-    static Autopilot* Begin(uint64_t seed, bool exitWhenDone, Start start = Start::MENUS);
+    static Autopilot* Begin(uint64_t seed, bool exitWhenDone, Start start = Start::MENUS,
+                            const std::string& plan = "quick", int matches = 1);
+
+    // The kinds of run: "quick" is built in, each mode registers its own.
+    static void RegisterPlan(const std::string& name, std::function<AutopilotPlan()> make);
+    static bool HasPlan(const std::string& name);
+    static std::vector<std::string> PlanNames();
+
+    // For plans: the run's seed, its private random stream, the matches asked for.
+    uint64_t seed() const { return report_.seed; }
+    float Random() { return Unit(); }
+    int matchesWanted() const { return matches_; }
+    const AutopilotPlan& plan() const { return plan_; }
+    // Presses the named button of `screen` with the pointer; false when it has none.
+    bool Press(GameObject* screen, const char* buttonName) { return PressButtonOf(screen, buttonName); }
+    // A plan that took the run over ends it with its own report (a JSON object).
+    void FinishWith(const std::string& json, const std::string& stuckOn = "");
 
     bool finished() const { return finished_; }
     const AutopilotReport& report() const { return report_; }
@@ -122,6 +170,8 @@ private:
     void WalkMenus();
     void NoteScreen(const std::string& root);
     void MatchStarted();
+    // The button a player presses first on a look screen (a kit they own, a ball), or "".
+    std::string MenuChoice(std::string_view root);
     void Stuck(const std::string& root);
     bool PressButtonOf(GameObject* screen, const char* buttonName);
     void PressAt(Vec2 screenPixels);
@@ -133,6 +183,9 @@ private:
 
     Phase phase_ = Phase::WaitMatch;
     Start start_ = Start::MENUS;
+    AutopilotPlan plan_;
+    int matches_ = 1;
+    bool takenOver_ = false;
     bool exitWhenDone_ = false;
     bool finished_ = false;
     AutopilotReport report_;
@@ -160,6 +213,7 @@ private:
     GameObject* menuScreen_ = nullptr;  // the set-up screen being answered
     float menuScreenFor_ = 0.0f;        // real seconds it has been up
     float menuWait_ = 0.0f;             // real seconds since the last press on it
+    bool menuChoiceMade_ = false;       // its choice (a kit, a ball) is pressed
     ViewMeter view_;
 };
 

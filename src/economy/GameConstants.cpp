@@ -1,5 +1,13 @@
 #include "economy/GameConstants.h"
 
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "competitions/GameStorage.h"
+#include "competitions/SaveList.h"
+#include "content/Balls.h"
+#include "content/Kits.h"
 #include "match/ControllerScript.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
@@ -26,7 +34,51 @@ std::string numberedKey(std::string_view prefix, int n) {
     return key;
 }
 
+constexpr std::string_view kWorldCupFileNames[] = {GameStorage::kWcTeamInfoFile,
+                                                   GameStorage::kWcSFTeamInfoFile,
+                                                   GameStorage::kWcFinalTeamInfoFile};
+
+// A stored counter of a saved competition; out of range it makes the save unusable.
+bool InRange(int value, int low, int high, const char* what) {
+    if (value >= low && value <= high) return true;
+    Log::Warning(std::string("save: the stored ") + what + " is " + std::to_string(value) +
+                 "; the competition starts afresh");
+    return false;
+}
+
 }  // namespace
+
+// The World Cup's save files with their tables, in the order they are written and read.
+std::array<std::pair<std::string_view, std::vector<tournamentTeam>*>, 3>
+GameConstants::WorldCupFiles() {
+    return {{{kWorldCupFileNames[0], &wcPlayingTeams},
+             {kWorldCupFileNames[1], &wcSFTeams},
+             {kWorldCupFileNames[2], &wcFinalTeams}}};
+}
+
+// No World Cup: tables empty, counters 0, nothing saved. The entry fee stays as it is.
+void GameConstants::ForgetWorldCup() {
+    wcPlayingTeams.clear();
+    wcSFTeams.clear();
+    wcKOTeams.clear();
+    wcFinalTeams.clear();
+    wcMatchNumber = 0;
+    wctournamentSave = 0;
+    wcknockoutMatch = 0;
+    Prefs::SetInt(kWcSaveKey, 0);
+    Prefs::SetInt(kWcMatchNumberKey, 0);
+    Prefs::SetInt(kWcKOMatchNumberKey, 0);
+    Prefs::SetString(kWinningTeamKey, "");
+}
+
+// No league: the table empty, its counters 0, nothing saved.
+void GameConstants::ForgetLeague() {
+    leaguaePlayingTeams.clear();
+    leaguaeSave = 0;
+    leaguaeMatchNumber = 0;
+    Prefs::SetInt(kLeaguaeSaveKey, 0);
+    Prefs::SetInt(kLeaguaeMatchNumberKey, 0);
+}
 
 std::string GameConstants::kitKey(int n) {
     return numberedKey(kKitPrefix, n);
@@ -242,8 +294,11 @@ int GameConstants::getUnlockChallange() {
 
 // ---- Choices -----------------------------------------------------------------------------
 
+// A stored choice the game has no art for (an old or damaged store) reads as the default,
+// so no screen or match ever indexes past its kits or balls.
 int GameConstants::getUniform() {
-    return Prefs::GetInt(kKitKey, kDefaultKit);
+    const int kit = Prefs::GetInt(kKitKey, kDefaultKit);
+    return kit >= 1 && kit <= Kits::kCount ? kit : kDefaultKit;
 }
 void GameConstants::setUniform(int kit) {
     Prefs::SetInt(kKitKey, kit);
@@ -255,7 +310,8 @@ void GameConstants::setUniformOpponent(int Oppokit) {
     Prefs::SetInt(kKitOppoKey, Oppokit);
 }
 int GameConstants::selectedBall() {
-    return Prefs::GetInt(kSelectedBallKey, kDefaultSelectedBall);
+    const int ball = Prefs::GetInt(kSelectedBallKey, kDefaultSelectedBall);
+    return ball >= 0 && ball < Balls::kCount ? ball : kDefaultSelectedBall;
 }
 void GameConstants::updateSelectedBall(int i) {
     Prefs::SetInt(kSelectedBallKey, i);
@@ -303,11 +359,59 @@ void GameConstants::SuddenDeathQuitAndResetStaticVariables() {
 }
 
 void GameConstants::wcSavetournamentStaticVariablesValue() {
-    Log::Debug("GameConstants: saving a World Cup is not there yet (no team records or files)");
+    if (wcPlayingTeams.size() <= 1) return;
+    std::vector<GameStorage::StagedFile> files;
+    for (const auto& [name, teams] : WorldCupFiles()) {
+        std::optional<std::string> bytes = GameStorage::Encode(SaveList::Of(*teams), name);
+        if (!bytes) return;
+        files.push_back({name, std::move(*bytes)});
+    }
+    GameStorage::CommitFiles(kWcSavePendingKey, files, [] {
+        Prefs::SetInt(kWcSaveKey, 1);
+        Prefs::SetInt(kWcMatchNumberKey, wcMatchNumber);
+        Prefs::SetInt(kWcKOMatchNumberKey, wcknockoutMatch);
+        Prefs::SetString(kWinningTeamKey, winningTeamName);
+    });
 }
+
 void GameConstants::wcLoadtournamentStaticVariablesValue() {
-    Log::Debug("GameConstants: loading a World Cup is not there yet (no team records or files)");
+    wctournamentSave = Prefs::GetInt(kWcSaveKey, 0);
+    if (wctournamentSave != 1) return;
+    GameStorage::FinishCommit(kWcSavePendingKey, kWorldCupFileNames);
+
+    const int matchNumber = Prefs::GetInt(kWcMatchNumberKey, 0);
+    const int knockoutMatch = Prefs::GetInt(kWcKOMatchNumberKey, 0);
+    // Every file is read before any list changes, so a damaged one cannot leave a mix.
+    std::vector<tournamentTeam> read[3];
+    GameStorage::LoadResult results[3];
+    bool damaged = false;
+    size_t i = 0;
+    for (const auto& [name, teams] : WorldCupFiles()) {
+        results[i] = GameStorage::ReadWorldCupFile(name, &read[i]);
+        damaged = damaged || results[i] == GameStorage::LoadResult::Rejected;
+        ++i;
+    }
+    if (!damaged) {
+        damaged = !InRange(matchNumber, 0, wcTotalMatches, "World Cup match number") ||
+                  !InRange(knockoutMatch, 0, 3, "World Cup knockout match number");
+    }
+    if (damaged) {
+        ForgetWorldCup();
+        winningTeamName.clear();
+        return;
+    }
+
+    wcPlayingTeams.clear();
+    wcMatchNumber = matchNumber;
+    wcknockoutMatch = knockoutMatch;
+    i = 0;
+    for (const auto& [name, teams] : WorldCupFiles()) {
+        if (results[i] == GameStorage::LoadResult::Loaded) *teams = std::move(read[i]);
+        ++i;
+    }
+    wcLoadWinningTeam();
 }
+
 void GameConstants::wcSaveWinningTeam() {
     Prefs::SetString(kWinningTeamKey, winningTeamName);
 }
@@ -316,26 +420,49 @@ void GameConstants::wcLoadWinningTeam() {
 }
 
 void GameConstants::wcQuitAndResetStaticVariables() {
-    // The team tables are emptied here too once they exist.
-    wcMatchNumber = 0;
-    wctournamentSave = 0;
-    wcknockoutMatch = 0;
-    Prefs::SetInt(kWcSaveKey, 0);
-    Prefs::SetInt(kWcMatchNumberKey, 0);
-    Prefs::SetInt(kWcKOMatchNumberKey, 0);
-    Prefs::SetString(kWinningTeamKey, "");
+    ForgetWorldCup();
     Prefs::SetInt(kWorldCupUnlockKey, 0);  // a new World Cup asks for the entry fee again
 }
 
 void GameConstants::SaveleaguaeStaticVariablesValue() {
-    Log::Debug("GameConstants: saving a league is not there yet (no team records or files)");
+    Log::Debug(" save tournmanet values visitin team . " +
+               std::to_string(leaguaePlayingTeams.size()) + " " +
+               std::to_string(leaguaeMatchNumber));
+    if (leaguaePlayingTeams.size() < 2) return;
+    std::optional<std::string> bytes =
+        GameStorage::Encode(SaveList::Of(leaguaePlayingTeams), GameStorage::kSaveLeaguaeFile);
+    if (!bytes) return;
+    const GameStorage::StagedFile file{GameStorage::kSaveLeaguaeFile, std::move(*bytes)};
+    GameStorage::CommitFiles(kLeaguaeSavePendingKey, {&file, 1}, [] {
+        Prefs::SetInt(kLeaguaeSaveKey, 1);
+        Prefs::SetInt(kLeaguaeMatchNumberKey, leaguaeMatchNumber);
+    });
 }
+
 void GameConstants::LoadleaguaeStaticVariablesValue() {
-    Log::Debug("GameConstants: loading a league is not there yet (no team records or files)");
+    leaguaeSave = Prefs::GetInt(kLeaguaeSaveKey, 0);
+    leaguaeMatchNumber = Prefs::GetInt(kLeaguaeMatchNumberKey, 0);
+    if (leaguaeSave != 1) {
+        // Nothing saved; a stray number out of range falls back to the default.
+        if (leaguaeMatchNumber < 0 || leaguaeMatchNumber > leaguaeTotalMatches) {
+            leaguaeMatchNumber = 0;
+        }
+        return;
+    }
+    constexpr std::string_view kFile = GameStorage::kSaveLeaguaeFile;
+    GameStorage::FinishCommit(kLeaguaeSavePendingKey, {&kFile, 1});
+    std::vector<leaguaeTeam> teams;
+    const GameStorage::LoadResult result = GameStorage::ReadLeagueFile(kFile, &teams);
+    if (result == GameStorage::LoadResult::Rejected ||
+        !InRange(leaguaeMatchNumber, 0, leaguaeTotalMatches, "league match number")) {
+        ForgetLeague();
+        return;
+    }
+    leaguaePlayingTeams = std::move(teams);  // empty when the file is missing
 }
 
 void GameConstants::leaguaeQuitAndResetStaticVariables() {
-    // The league table is emptied here too once it exists.
+    leaguaePlayingTeams.clear();
     leaguaeSave = 0;
     Prefs::SetInt(kLeaguaeSaveKey, 0);
     Prefs::SetInt(kLeaguaeMatchNumberKey, 0);

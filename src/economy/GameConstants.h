@@ -9,9 +9,15 @@
 // to permanent storage before they return; the others rely on the flush at orderly exit.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "competitions/leaguaeTeam.h"
+#include "competitions/tournamentTeam.h"
 
 namespace tl {
 
@@ -93,6 +99,10 @@ public:
     static constexpr std::string_view kWinningTeamKey = "WinningTeam";  // default ""
     static constexpr std::string_view kLeaguaeSaveKey = "leaguaeSave";
     static constexpr std::string_view kLeaguaeMatchNumberKey = "leaguaeMatchNumber";
+    // Between the store commit of a save and the move of its files into place: the files
+    // still to move (one name a line). Empty or absent otherwise.
+    static constexpr std::string_view kWcSavePendingKey = "wcSavePending";
+    static constexpr std::string_view kLeaguaeSavePendingKey = "leaguaeSavePending";
     static constexpr std::string_view kMySelectedTeamKey = "mySelectedTeam";
     static constexpr std::string_view kDefaultMySelectedTeam = "Pakistan";
     static constexpr std::string_view kClubNameKey = "clubName";  // nothing writes it
@@ -205,9 +215,12 @@ public:
     static inline int leaguaeMatchNumber = 0;                 // league matches finished
     static inline Winner winner = Winner::PLAYER;             // last match result
     static inline AdRewardStates rewardCurrentState = AdRewardStates::Pause;  // why the video
-    // The competition tables wcPlayingTeams, wcKOTeams, wcSFTeams, wcFinalTeams and
-    // leaguaePlayingTeams hold team records (tournamentTeam, leaguaeTeam); they join this
-    // holder together with those records and the save files.
+    // The competition tables; the saved ones are working copies of their save files.
+    static inline std::vector<tournamentTeam> wcPlayingTeams;   // 16 records in draw order
+    static inline std::vector<tournamentTeam> wcKOTeams;        // knockout list (not saved)
+    static inline std::vector<tournamentTeam> wcSFTeams;        // semi-final list
+    static inline std::vector<tournamentTeam> wcFinalTeams;     // final list
+    static inline std::vector<leaguaeTeam> leaguaePlayingTeams;  // league table, table order
 
     // ---- Wallet --------------------------------------------------------------------------
     static int getCoins();
@@ -279,6 +292,7 @@ public:
     static int getUnlockChallange();
 
     // ---- Choices --------------------------------------------------------------------------
+    // "Kit" 1..12 and "selectedBall" 0..5; a stored value outside reads as the default.
     static int getUniform();
     static void setUniform(int kit);
     static int getUniformOpponent();
@@ -300,21 +314,39 @@ public:
     // Stores "SuddenDeathMatchNumber" = 1, "KO_Unlock" = 0 and isSuddenMatchWinner = 1.
     static void SuddenDeathQuitAndResetStaticVariables();
 
-    // World Cup and league. Saving and loading need the team records and their save files,
-    // which are not in the game yet: those four operations only say so in the log.
+    // World Cup and league. A save writes the tables' files and the counters as one step
+    // (GameStorage::CommitFiles): a kill leaves the old save or the new one. A load that
+    // finds a damaged file (or counters out of range) starts that competition afresh: the
+    // tables empty, the counters 0 and "wcSave" / "leaguaeSave" 0, a paid entry fee kept.
+    //
+    // Saves nothing while wcPlayingTeams holds one record or none; otherwise the three
+    // files, then "wcSave" = 1, "wcMatchNumber", "wcKOMatchNumber", "WinningTeam", flush.
     static void wcSavetournamentStaticVariablesValue();
+    // Only while "wcSave" is 1: the counters and "WinningTeam", and each file that exists
+    // replaces its list (a missing master file leaves wcPlayingTeams empty).
     static void wcLoadtournamentStaticVariablesValue();
     static void wcSaveWinningTeam();  // winningTeamName under "WinningTeam", no flush
     static void wcLoadWinningTeam();
-    // Zeroes the counters and stores "wcSave", "wcMatchNumber", "wcKOMatchNumber" = 0,
+    // Empties the four World Cup tables, zeroes the counters and stores "wcSave", "wcMatchNumber", "wcKOMatchNumber" = 0,
     // "WinningTeam" = "" and "WorldCupUnlock" = 0, so the entry fee is due again. No flush;
     // the old save files stay and are ignored while "wcSave" is 0.
     static void wcQuitAndResetStaticVariables();
+    // Saves nothing while the table holds fewer than 2 records; otherwise the file, then
+    // "leaguaeSave" = 1 and "leaguaeMatchNumber", flush.
     static void SaveleaguaeStaticVariablesValue();
+    // Reads the two counters; while "leaguaeSave" is 1 the file replaces the table (a
+    // missing file leaves it empty).
     static void LoadleaguaeStaticVariablesValue();
-    // leaguaeSave = 0; stores "leaguaeSave" = 0 and "leaguaeMatchNumber" = 0 (no flush). The
-    // in-memory match number keeps its value until the next league load.
+    // Empties the league table; leaguaeSave = 0; stores "leaguaeSave" = 0 and
+    // "leaguaeMatchNumber" = 0 (no flush). The in-memory match number keeps its value until
+    // the next league load.
     static void leaguaeQuitAndResetStaticVariables();
+
+private:
+    static std::array<std::pair<std::string_view, std::vector<tournamentTeam>*>, 3>
+    WorldCupFiles();
+    static void ForgetWorldCup();
+    static void ForgetLeague();
 };
 
 }  // namespace tl

@@ -5,6 +5,7 @@
 #include "economy/GameConstants.h"
 #include "match/GameModeManager.h"
 #include "menus/InstantiateMenuManager.h"
+#include "menus/MainMenuListener.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ObjectTemplate.h"
@@ -153,6 +154,7 @@ int ControllerScript::drawQuickMatchOpponent() {
     setDifficultyLevel();
     team2 = opponent;
     team2Name = std::string(getArrayOfTopInternationalTeams[opponent]);
+    MainMenuListener::randomOpponent = opponent;  // the versus screen's roulette stops here
     return opponent;
 }
 

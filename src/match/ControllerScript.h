@@ -63,7 +63,7 @@ public:
     static std::string getTeamNameInt(int TeamNumber);
     // The quick-match draw of the main menu: a number in [1, 28) of the top international
     // list whose name is not the user's team (team1Name), drawn again until it is not.
-    // Sets team2 and team2Name and returns the number.
+    // Sets team2, team2Name and MainMenuListener::randomOpponent and returns the number.
     static int drawQuickMatchOpponent();
     // Sets ENEMY_SPEED_VALUE, ENEMY_DEFENCE_VALUE and ENEMY_ATTACK_VALUE of GameConstants
     // from the user's lifetime wins ("MatchesWon").

@@ -188,7 +188,28 @@ void CoreGame::Awake() {
     if (!sphere) {
         if (GameObject* b = GameObject::FindWithTag("Ball")) sphere = b->GetComponent<Ball>();
     }
-    // Match analytics have no sink yet; nothing is reported.
+    ReportMatchStart();
+}
+
+void CoreGame::ReportMatchStart() {
+    InstantiateMenuManager* catalogue = InstantiateMenuManager::mInstance;
+    if (!catalogue) return;
+    switch (GameModeManager::mode) {
+        case GameModeManager::GameMode::QUICK_MATCH:
+            catalogue->ModeAnalytics("QuickMatches", "Started");
+            break;
+        case GameModeManager::GameMode::WORLDCUP:
+        case GameModeManager::GameMode::QUARTERFINAL:
+            catalogue->SoccerCupAnalytics(
+                "Started " +
+                std::to_string(GameConstants::wcMatchNumber + GameConstants::wcknockoutMatch));
+            break;
+        case GameModeManager::GameMode::PENALTY:
+            catalogue->ModeAnalytics("Penalties", "Started");
+            break;
+        default:
+            break;
+    }
 }
 
 void CoreGame::OnDestroy() {

@@ -245,6 +245,7 @@ private:
     void SetKeepersActive(bool active);
     void FinishCelebration();
     void ApplyKits();
+    void ReportMatchStart();  // the mode's "Started" event
     void CacheHudObjects();
     bool TrainingMode() const;
     Vec3 BallPosition() const;

@@ -15,6 +15,7 @@
 
 #include "camera/Camera_Script.h"
 #include "camera/InGameCameraScript.h"
+#include "competitions/FlagScript.h"
 #include "content/Balls.h"
 #include "content/GoalFrame.h"
 #include "content/HumanoidClips.h"
@@ -25,8 +26,10 @@
 #include "content/Pitch.h"
 #include "content/PitchGeometry.h"
 #include "content/Stadium.h"
+#include "content/Weather.h"
 #include "controls/MatchHud.h"
 #include "economy/GameConstants.h"
+#include "economy/StadiumManager.h"
 #include "footballers/FootballerFactory.h"
 #include "footballers/GoalKeeper.h"
 #include "footballers/Player.h"
@@ -230,7 +233,10 @@ void BuildSurroundings(int stadium) {
     const KitColors& home = Kits::Kit(GameConstants::getUniform());
     const KitColors& away = Kits::Kit(GameConstants::getUniformOpponent());
     Stadium::Create(stadium, home, away);
-    Pitch::Create(GameConstants::getGround());
+    Pitch::Create(StadiumManager::matchGround());
+    // The weather chosen on the stadium screen: drawn only, it touches nothing in play.
+    if (StadiumManager::isSnow) Weather::Create(Weather::Kind::SNOW);
+    if (StadiumManager::isRaining) Weather::Create(Weather::Kind::RAIN);
 
     // The ground the ball bounces on, its top at y = 0.
     GameObject* ground = Marker("Ground", Vec3(G::kCentreX, -0.5f, G::kCentreZ));
@@ -450,7 +456,11 @@ void FootballMatchScene::Build() {
     camera->fieldOfView = 50.0f;
     camera->nearClip = 0.3f;
     camera->farClip = 1200.0f;
-    camera->clearColor = Stadium::Lighting(0).sky;
+    // The stadium of the stadium screen; its stands, lights and sky are dressing only: the
+    // pitch, its colliders and triggers are the same in every stadium.
+    const int stadium = StadiumManager::matchStadium();
+    camera->clearColor = Stadium::Lighting(stadium).sky;
+    camera->skyGradient = Stadium::Lighting(stadium).skyGradient;
     auto* core = cam->AddComponent<CoreGame>();
     cam->AddComponent<Camera_Script>();
     cam->AddComponent<InGameCameraScript>();
@@ -462,7 +472,7 @@ void FootballMatchScene::Build() {
 
     Marker("MatchSounds", Vec3(0.0f))->AddComponent<MatchSounds>();
 
-    BuildSurroundings(0);
+    BuildSurroundings(stadium);
     GameObject* centre = Marker("center", G::CentreMark());
     core->center = &centre->transform();
     core->endPoint = &Marker("endPoint", Vec3(27.0f, 0.0f, G::kCentreZ))->transform();
@@ -621,6 +631,9 @@ void FootballMatchScene::Build() {
     rm->sphere = ball;
     rm->anim = refAnim;
     core->referee = ref;
+
+    // ---- both teams' flags in front of the stands ----
+    FlagScript::CreateInMatch();
 
     // ---- HUD ----
     BuildHud(*core);

@@ -33,6 +33,7 @@ void MatchSounds::Awake() {
     longWhistle_ = Resources::Find<AudioClip>(Sounds::kWhistleLong);
     impact_ = Resources::Find<AudioClip>(Sounds::kBallImpact);
     summary_ = Resources::Find<AudioClip>(Sounds::kSummaryJingle);
+    goodSave_ = Resources::Find<AudioClip>(Sounds::kGoodSave);
 }
 
 void MatchSounds::OnDestroy() {
@@ -71,6 +72,10 @@ void MatchSounds::playMenuBackgroundSound() {
 
 void MatchSounds::stopMenuBackgroundSound() {
     if (instance) instance->menuMusic->Stop();
+}
+
+void MatchSounds::goodSaveSound() {
+    if (CanPlay() && instance->goodSave_) instance->effects->PlayOneShot(instance->goodSave_);
 }
 
 void MatchSounds::playSummarySound() {

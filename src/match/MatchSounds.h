@@ -35,6 +35,8 @@ public:
     static void stopFinalTimeSound();
     static void playGoalSound();
     static void stopGoalSound();
+    // A kick kept out (the shootout's miss).
+    static void goodSaveSound();
     // A ball contact; volume 0..1.
     static void playBallImpactSound(float volume);
 
@@ -47,6 +49,7 @@ private:
     std::shared_ptr<AudioClip> longWhistle_;
     std::shared_ptr<AudioClip> impact_;
     std::shared_ptr<AudioClip> summary_;
+    std::shared_ptr<AudioClip> goodSave_;
 };
 
 }  // namespace tl

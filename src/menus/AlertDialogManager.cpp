@@ -53,6 +53,7 @@ void AlertDialogManager::Build(GameObject& root) {
     UiButton* close =
         MatchScreens::IconButton(panel, "Close", "round_red", "icon_close", {1.0f, 1.0f},
                                  {-12.0f, -12.0f}, 56.0f, [self] { self->closeButtonClicked(); });
+    close->cancelButton = true;  // Escape, Backspace, the gamepad's B
     self->closeButton = close->gameObject();
 }
 

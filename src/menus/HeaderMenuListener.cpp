@@ -23,6 +23,7 @@ namespace {
 
 constexpr float kBarHeight = 76.0f;
 constexpr int kOwnCanvasOrder = 55;  // over the screens when the header stands alone
+constexpr float kHomeSlot = 68.0f;   // what the home button takes at the right end
 
 // The advertising controller lives on the object tagged "UI"; until its hooks are in the
 // game a request is only reported.
@@ -82,11 +83,14 @@ void HeaderMenuListener::Build(GameObject& root) {
         MatchScreens::IconButton(bar, "Home", "round_red", "icon_home", {1.0f, 0.5f},
                                  {-46.0f, 0.0f}, 58.0f, [self] { self->homeButtonClicked(); });
     self->homeButton = home->gameObject();
-    MatchScreens::IconButton(bar, "Settings", "round_blue", "icon_settings", {1.0f, 0.5f},
-                             {-114.0f, 0.0f}, 58.0f, [self] { self->settingsButtonClicked(); });
+    UiButton* settings =
+        MatchScreens::IconButton(bar, "Settings", "round_blue", "icon_settings", {1.0f, 0.5f},
+                                 {-114.0f, 0.0f}, 58.0f, [self] { self->settingsButtonClicked(); });
+    self->settingsRect_ = settings->gameObject()->GetComponent<UiRect>();
 
     UiRect* wallet = UiRect::Create("Wallet", bar);
     wallet->Place({1.0f, 0.5f}, {-290.0f, 0.0f}, {240.0f, 54.0f});
+    self->walletRect_ = wallet;
     MatchScreens::Image(wallet, "panel", 24.0f)->color = {1.0f, 1.0f, 1.0f, 0.95f};
     UiRect* coin = UiRect::Create("Coin", wallet);
     coin->Place({0.0f, 0.5f}, {30.0f, 0.0f}, {42.0f, 42.0f});
@@ -146,10 +150,19 @@ void HeaderMenuListener::homeButtonClicked() {
 
 void HeaderMenuListener::enableHomeButton() {
     if (homeButton) homeButton->SetActive(true);
+    PlaceRightEnd(true);
 }
 
 void HeaderMenuListener::disableHomeButton() {
     if (homeButton) homeButton->SetActive(false);
+    PlaceRightEnd(false);
+}
+
+void HeaderMenuListener::PlaceRightEnd(bool withHome) {
+    // Without home, settings and the wallet close up to the right edge.
+    const float shift = withHome ? 0.0f : kHomeSlot;
+    if (settingsRect_) settingsRect_->anchoredPosition.x = -114.0f + shift;
+    if (walletRect_) walletRect_->anchoredPosition.x = -290.0f + shift;
 }
 
 void HeaderMenuListener::EditPlayerButtonClicked() {

@@ -9,6 +9,7 @@ namespace tl {
 
 class GameObject;
 class UiImage;
+class UiRect;
 class UiText;
 
 class HeaderMenuListener : public Component {
@@ -47,6 +48,12 @@ public:
     static void Build(GameObject& root);
 
     void Start() override;
+
+private:
+    void PlaceRightEnd(bool withHome);
+
+    UiRect* settingsRect_ = nullptr;
+    UiRect* walletRect_ = nullptr;
 };
 
 }  // namespace tl

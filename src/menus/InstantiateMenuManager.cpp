@@ -6,7 +6,9 @@
 
 #include "content/Balls.h"
 #include "content/Kits.h"
+#include "economy/GameConstants.h"
 #include "platform/GameObject.h"
+#include "platform/Analytics.h"
 #include "platform/KeepFirst.h"
 #include "platform/Log.h"
 #include "platform/MeshData.h"
@@ -113,6 +115,20 @@ void InstantiateMenuManager::Fill() {
     }
 }
 
+std::shared_ptr<ImageData> InstantiateMenuManager::KitPicture(int kit) {
+    if (kit < 1 || kit > Kits::kCount) kit = GameConstants::kDefaultKit;
+    if (!mInstance) return Resources::Find<ImageData>("Uniforms/" + std::to_string(kit));
+    const size_t i = static_cast<size_t>(kit - 1);  // kit numbers start at 1, the array at 0
+    return i < mInstance->kits.size() ? mInstance->kits[i] : nullptr;
+}
+
+std::shared_ptr<ImageData> InstantiateMenuManager::BallPicture(int ball) {
+    if (ball < 0 || ball >= Balls::kCount) ball = GameConstants::kDefaultSelectedBall;
+    if (!mInstance) return Resources::Find<ImageData>("Balls/" + std::to_string(ball));
+    const size_t i = static_cast<size_t>(ball);
+    return i < mInstance->balls.size() ? mInstance->balls[i] : nullptr;
+}
+
 InstantiateMenuManager::Screen InstantiateMenuManager::Template(std::string_view field) {
     if (mInstance) {
         if (Screen* s = mInstance->Field(field)) return *s;
@@ -140,15 +156,15 @@ InstantiateMenuManager* InstantiateMenuManager::Ensure() {
 }
 
 void InstantiateMenuManager::allocateModePlayed() {
-    Log::Debug("analytics: mode played");
+    Analytics::Event("ModePlayed");
 }
 
 void InstantiateMenuManager::ModeAnalytics(std::string_view mode, std::string_view event) {
-    Log::Debug("analytics: " + std::string(mode) + " " + std::string(event));
+    Analytics::Event(mode, {{"event", std::string(event)}});
 }
 
 void InstantiateMenuManager::SoccerCupAnalytics(std::string_view event) {
-    Log::Debug("analytics: cup " + std::string(event));
+    Analytics::Event("SoccerCup", {{"event", std::string(event)}});
 }
 
 void InstantiateMenuManager::Awake() {

@@ -72,6 +72,12 @@ public:
     Screen UILeaguaeLevelsMenu;
     Screen ChallengeInstruction;
 
+    // The picture of kit number `kit` (entry kit - 1 of `kits`) and of ball `ball` (entry
+    // `ball` of `balls`): the one way screens read them. A number without a picture gives
+    // the default kit's or ball's; without a catalogue the registered pictures are read.
+    static std::shared_ptr<ImageData> KitPicture(int kit);
+    static std::shared_ptr<ImageData> BallPicture(int ball);
+
     // The resource path a field is filled from: "Screens/" + name.
     static std::string ScreenPath(std::string_view field);
     // The field of that name (nullptr for an unknown name), for lookups by name.
@@ -89,7 +95,7 @@ public:
     // Creates the catalogue object unless one exists; returns it.
     static InstantiateMenuManager* Ensure();
 
-    // Analytics: custom events go to the log at debug level (there is no analytics service).
+    // Analytics: custom events, kept in the data folder (platform/Analytics).
     void allocateModePlayed();
     void ModeAnalytics(std::string_view mode, std::string_view event);
     void SoccerCupAnalytics(std::string_view event);

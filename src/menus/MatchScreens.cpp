@@ -4,8 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "competitions/CompetitionScreens.h"
+#include "economy/ShopScreens.h"
+#include "economy/StadiumManager.h"
 #include "match/ControllerScript.h"
 #include "match/MatchFormations.h"
+#include "menus/HomeScreens.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MatchEndMenuScript.h"
 #include "menus/MatchEndScreens.h"
@@ -124,6 +128,10 @@ void RegisterMatchScreens() {
     MatchFormations::RegisterAll();  // the catalogue carries the formation templates too
     MatchScreens::Register();
     RegisterMatchEndScreens();
+    ShopScreens::Register();
+    RegisterCompetitionScreens();
+    HomeScreens::Register();
+    StadiumManager::Register();
     MenuScreens::Register();
 }
 

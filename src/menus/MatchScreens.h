@@ -60,8 +60,9 @@ public:
 };
 
 // Every template of the screen catalogue: the formations, the match screens, the
-// end-of-match screens and then the menus' (MenuScreens), in that order, so that stand-ins
-// only fill what is missing.
+// end-of-match screens, the shop and competition screens, the home screens (welcome, main
+// menu, settings) and then the menus' (MenuScreens), in that order, so that stand-ins only
+// fill what is missing.
 void RegisterMatchScreens();
 
 }  // namespace tl

@@ -2,10 +2,12 @@
 #include "menus/MenuManager.h"
 
 #include <string>
+#include <string_view>
 
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "menus/InstantiateMenuManager.h"
+#include "menus/PlaceholderScreen.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -15,10 +17,17 @@ namespace {
 
 constexpr const char* kMapScene = "MapScene";  // what ControllerScript::LoadLevelMenuScene loads
 
-// States without a screen of their own: a returning player picks a team, a new one is
-// welcomed. ("FirstMatch" is set once the first-run team choice is done.)
+// A first run begins with a team choice; while the screen of that choice is still a
+// stand-in, with the welcome screen instead ("FirstMatch" is set by the team choice, so
+// until then every run would open on "Coming soon").
+bool FirstRunChoiceOn(std::string_view field) {
+    return !PlaceholderScreen::IsStandIn(InstantiateMenuManager::ScreenPath(field));
+}
+
+// States without a screen of their own: a returning player is welcomed, a new one picks a
+// team. ("FirstMatch" is set once the first-run team choice is done.)
 void OpenDefaultScreen(bool firstRunDone) {
-    if (firstRunDone) {
+    if (firstRunDone || !FirstRunChoiceOn("teamSelection")) {
         TL_OPEN_SCREEN(welcomeMenu);
     } else {
         TL_OPEN_SCREEN(teamSelection);
@@ -47,7 +56,7 @@ void MenuManager::OpenScreenOfState() {
     switch (state) {
         case MenuState::WELCOME:
             // A first run starts with the team choice of the gym screen.
-            if (firstRunDone) {
+            if (firstRunDone || !FirstRunChoiceOn("gymMenu")) {
                 TL_OPEN_SCREEN(welcomeMenu);
             } else {
                 TL_OPEN_SCREEN(gymMenu);

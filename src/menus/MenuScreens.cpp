@@ -7,6 +7,7 @@
 #include "menus/AlertDialogManager.h"
 #include "menus/HeaderMenuListener.h"
 #include "menus/InstantiateMenuManager.h"
+#include "menus/MainMenuListener.h"
 #include "menus/MatchScreens.h"
 #include "menus/MenuManager.h"
 #include "menus/NoVideoAlertDialogManager.h"
@@ -35,20 +36,16 @@ struct StandIn {
 };
 
 // Every catalogue screen still to come. (The coin screens and the free-kick dialog belong
-// to the end-of-match screens; pause, summary and quick-match end to the match screens.)
+// to the end-of-match screens; pause, summary and quick-match end to the match screens;
+// kits, balls and the coin dialogs to the shop screens; welcome, main menu and settings to
+// the home screens.)
 const StandIn kStandIns[] = {
-    {"welcomeMenu", "Welcome", Kind::WELCOME},
-    {"mainMenu", "Main Menu", Kind::MAIN_MENU},
     {"challengeMode", "Challenge Mode"},
     {"suddenDeath", "Sudden Death"},
     {"worldMap", "World Map"},
-    {"uniformSelection", "Kits"},
     {"teamSelection", "Choose Your Team"},
-    {"settingMenu", "Settings", Kind::MENU, "settingMenu"},
     {"rateMenu", "Rate Touchline", Kind::DIALOG},
-    {"insufficientMenu", "Not Enough Coins", Kind::DIALOG},
     {"gymMenu", "Gym"},
-    {"ballSelectionMenu", "Balls"},
     {"matchendLeague", "Sudden Death Result"},
     {"versusMenu", "Versus"},
     {"playerAchievement", "Achievements"},
@@ -74,10 +71,10 @@ struct PathStandIn {
 const PathStandIn kPathStandIns[] = {
     {MenuManager::kLanguageSettingsPath, "LanguageSettings", "Language"},
     {MenuManager::kPostCustomizationPath, "PostCustomizationMenu", "Your Player"},
-    {HeaderMenuListener::kEarnCoinsMenu, "EarnCoinsMenu", "Earn Coins"},
     {HeaderMenuListener::kPlayerCustomizationMenu, "PlayerCustomizationMenu", "Your Player",
      "playerCustomMenu"},
     {HeaderMenuListener::kPlayerProfileMenu, "PlayerProfileMenu", "Profile"},
+    {MainMenuListener::kWcGroupStagePath, "wcGroupStage", "World Cup"},
 };
 
 }  // namespace
@@ -93,8 +90,7 @@ void MenuScreens::BuildLoadingMenu(GameObject& root) {
     UiRect* ball = UiRect::Create("Ball", rootRect);
     ball->Place({0.5f, 0.5f}, {0.0f, 50.0f}, {84.0f, 84.0f});
     auto* picture = ball->gameObject()->AddComponent<UiImage>();
-    picture->SetSprite(
-        Resources::Find<ImageData>("Balls/" + std::to_string(GameConstants::selectedBall())));
+    picture->SetSprite(InstantiateMenuManager::BallPicture(GameConstants::selectedBall()));
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     UiText* text = MatchScreens::Label(rootRect, "Loading", "Loading...", 40.0f, {0.0f, -390.0f},

@@ -1,19 +1,18 @@
 // PlaceholderScreen: stand-ins for the screens still to come.
 #include "menus/PlaceholderScreen.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
-#include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
-#include "match/GameModeManager.h"
-#include "menus/HeaderMenuListener.h"
 #include "menus/InstantiateMenuManager.h"
+#include "menus/MainMenuListener.h"
 #include "menus/MatchScreens.h"
 #include "menus/MenuManager.h"
 #include "platform/GameObject.h"
 #include "platform/ObjectTemplate.h"
-#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "platform/UiButton.h"
@@ -25,9 +24,6 @@
 namespace tl {
 namespace {
 
-using GameMode = GameModeManager::GameMode;
-
-const glm::vec4 kGold(1.0f, 0.86f, 0.3f, 1.0f);
 const glm::vec4 kSoft(0.78f, 0.84f, 0.92f, 1.0f);
 
 // The menu scene's stadium stays in view behind a light veil; over a match the veil of
@@ -54,8 +50,10 @@ UiText* Line(UiRect* panel, const char* name, const std::string& text, float y) 
     return line;
 }
 
-void AddHeader(GameObject& root) {
-    GameObject::Instantiate(HeaderMenuListener::kPath, &root.transform());
+// What each stand-in path holds, so a real screen registered over one later is told apart.
+std::map<std::string, std::weak_ptr<ObjectTemplate>, std::less<>>& StandIns() {
+    static std::map<std::string, std::weak_ptr<ObjectTemplate>, std::less<>> standIns;
+    return standIns;
 }
 
 }  // namespace
@@ -63,29 +61,25 @@ void AddHeader(GameObject& root) {
 void PlaceholderScreen::RegisterAt(const std::string& path, std::string_view name,
                                    std::string title, Kind kind, std::string tag) {
     if (Resources::Exists(path)) return;  // the real screen is in
-    Resources::Register<ObjectTemplate>(
-        path, ObjectTemplate::Make(std::string(name), [title = std::move(title), kind,
-                                                       tag = std::move(tag)](GameObject& root) {
-            if (!tag.empty()) root.setTag(tag);
-            Build(root, title, kind);
-        }));
+    auto standIn = ObjectTemplate::Make(std::string(name), [title = std::move(title), kind,
+                                                           tag = std::move(tag)](GameObject& root) {
+        if (!tag.empty()) root.setTag(tag);
+        Build(root, title, kind);
+    });
+    StandIns()[path] = standIn;
+    Resources::Register<ObjectTemplate>(path, std::move(standIn));
+}
+
+bool PlaceholderScreen::IsStandIn(std::string_view path) {
+    const auto it = StandIns().find(path);
+    if (it == StandIns().end()) return false;
+    const auto registered = Resources::Find<ObjectTemplate>(path);
+    return registered && registered == it->second.lock();
 }
 
 void PlaceholderScreen::Build(GameObject& root, const std::string& title, Kind kind) {
     auto* self = root.AddComponent<PlaceholderScreen>();
     self->kind = kind;
-    switch (kind) {
-        case Kind::WELCOME:
-            BuildWelcome(root, self);
-            return;
-        case Kind::MAIN_MENU:
-            BuildMainMenu(root, self);
-            return;
-        case Kind::MENU:
-        case Kind::DIALOG:
-        case Kind::IN_MATCH:
-            break;
-    }
     const bool overMatch = kind == Kind::IN_MATCH;
     UiRect* panel = MenuFrame(root, {600.0f, 300.0f}, overMatch);
     Title(panel, title, 40.0f, -62.0f);
@@ -98,49 +92,15 @@ void PlaceholderScreen::Build(GameObject& root, const std::string& title, Kind k
         case Kind::DIALOG:
             root.GetComponent<UiCanvas>()->sortingOrder = MatchScreens::kDialogSortingOrder;
             MatchScreens::Button(panel, "Close", "button_grey", "CLOSE", {0.0f, 30.0f},
-                                 [self] { self->closeButtonClicked(); });
+                                 [self] { self->closeButtonClicked(); })
+                ->cancelButton = true;
             break;
-        default:
+        case Kind::MENU:
             MatchScreens::Button(panel, "Back", "button_blue", "BACK", {0.0f, 30.0f},
-                                 [self] { self->backButtonClicked(); });
+                                 [self] { self->backButtonClicked(); })
+                ->cancelButton = true;
             break;
     }
-}
-
-void PlaceholderScreen::BuildWelcome(GameObject& root, PlaceholderScreen* self) {
-    UiRect* panel = MenuFrame(root, {600.0f, 340.0f}, false);
-    Title(panel, "TOUCHLINE", 64.0f, -95.0f)->color = kGold;
-    Line(panel, "Tagline", "Football, one touch at a time", -172.0f);
-    MatchScreens::Button(panel, "Start", "button_green", "START", {0.0f, 40.0f},
-                         [self] { self->startButtonClicked(); });
-    AddHeader(root);
-}
-
-void PlaceholderScreen::BuildMainMenu(GameObject& root, PlaceholderScreen* self) {
-    root.setTag(kMainMenuTag);
-    UiRect* panel = MenuFrame(root, {600.0f, 520.0f}, false);
-    Title(panel, "TOUCHLINE", 52.0f, -80.0f)->color = kGold;
-    Line(panel, "Subtitle", "Choose how to play", -134.0f);
-    MatchScreens::Button(panel, "QuickMatch", "button_green", "QUICK MATCH", {0.0f, 268.0f},
-                         [self] { self->quickMatchButtonClicked(); }, {320.0f, 68.0f});
-    // The modes still to come open their stand-ins, which lead back here.
-    auto mode = [self](GameObject* (*open)()) {
-        return [self, open] {
-            open();
-            self->Close();
-        };
-    };
-    MatchScreens::Button(panel, "WorldCup", "button_orange", "WORLD CUP", {-120.0f, 190.0f},
-                         mode([] { return TL_OPEN_SCREEN(WorldcupMenu); }));
-    MatchScreens::Button(panel, "League", "button_purple", "LEAGUE", {120.0f, 190.0f},
-                         mode([] { return TL_OPEN_SCREEN(UILeaguaeLevelsMenu); }));
-    MatchScreens::Button(panel, "Challenge", "button_blue", "CHALLENGE", {-120.0f, 110.0f},
-                         mode([] { return TL_OPEN_SCREEN(challengeMode); }));
-    MatchScreens::Button(panel, "Gym", "button_blue", "GYM", {120.0f, 110.0f},
-                         mode([] { return TL_OPEN_SCREEN(gymMenu); }));
-    MatchScreens::Button(panel, "Back", "button_grey", "BACK", {0.0f, 26.0f},
-                         [self] { self->welcomeButtonClicked(); });
-    AddHeader(root);
 }
 
 void PlaceholderScreen::Close() {
@@ -149,8 +109,9 @@ void PlaceholderScreen::Close() {
 
 void PlaceholderScreen::backButtonClicked() {
     if (MenuManager::InMenuScene()) {
-        // Opened over the main menu (settings from the header, say): that one stays.
-        if (!GameObject::FindWithTag(kMainMenuTag)) TL_OPEN_SCREEN(mainMenu);
+        // Opened over the main menu (from the header, say): that one stays. Otherwise it
+        // goes only once the main menu is up.
+        if (!GameObject::FindWithTag(MainMenuListener::kTag) && !TL_OPEN_SCREEN(mainMenu)) return;
         Close();
         return;
     }
@@ -165,27 +126,6 @@ void PlaceholderScreen::closeButtonClicked() {
 void PlaceholderScreen::continueButtonClicked() {
     Time::setTimeScale(1.0f);
     Close();
-}
-
-void PlaceholderScreen::startButtonClicked() {
-    MenuManager::state = MenuState::MAIN_MENU;
-    TL_OPEN_SCREEN(mainMenu);
-    Close();
-}
-
-void PlaceholderScreen::welcomeButtonClicked() {
-    MenuManager::state = MenuState::WELCOME;
-    TL_OPEN_SCREEN(welcomeMenu);
-    Close();
-}
-
-void PlaceholderScreen::quickMatchButtonClicked() {
-    // As the main menu starts a quick match: a drawn opponent other than the user's team.
-    GameConstants::TutorialOnHai = false;
-    GameModeManager::mode = GameMode::QUICK_MATCH;
-    GameConstants::loadMySelectedTeam();
-    ControllerScript::drawQuickMatchOpponent();
-    ControllerScript::LoadGamePlayScene();
 }
 
 }  // namespace tl

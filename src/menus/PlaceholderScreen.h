@@ -1,7 +1,5 @@
 // PlaceholderScreen: the stand-in for a screen whose feature is not in the game yet: its
 // title, "Coming soon" and a way back, so every path through the menus stays walkable.
-// The welcome screen and the main menu have playable stand-ins: START leads to the main
-// menu, and the main menu starts a quick match against a drawn opponent.
 #pragma once
 
 #include <string>
@@ -16,14 +14,11 @@ class GameObject;
 class PlaceholderScreen : public Component {
 public:
     static constexpr const char* kComingSoon = "Coming soon";
-    static constexpr const char* kMainMenuTag = "MainMenu";  // the main menu's root
 
     enum class Kind {
-        MENU,      // a menu screen: BACK goes to the main menu
-        DIALOG,    // over the screen that opened it: CLOSE leaves that screen as it was
-        IN_MATCH,  // over a paused match: CONTINUE resumes play
-        WELCOME,   // START goes to the main menu
-        MAIN_MENU  // QUICK MATCH, a few modes, BACK to the welcome screen
+        MENU,     // a menu screen: BACK goes to the main menu
+        DIALOG,   // over the screen that opened it: CLOSE leaves that screen as it was
+        IN_MATCH  // over a paused match: CONTINUE resumes play
     };
 
     Kind kind = Kind::MENU;
@@ -32,6 +27,9 @@ public:
     // given), unless a real screen is registered there already.
     static void RegisterAt(const std::string& path, std::string_view name, std::string title,
                            Kind kind = Kind::MENU, std::string tag = "");
+    // True while what is registered at `path` is a stand-in (a screen that calls on one can
+    // then say what it has to say another way).
+    static bool IsStandIn(std::string_view path);
 
     // BACK: the main menu, opened in place in the menu scene or by loading it elsewhere.
     void backButtonClicked();
@@ -39,17 +37,9 @@ public:
     void continueButtonClicked();
     // CLOSE on a dialog: only the dialog goes.
     void closeButtonClicked();
-    // START on the welcome stand-in.
-    void startButtonClicked();
-    // QUICK MATCH on the main-menu stand-in.
-    void quickMatchButtonClicked();
-    // BACK on the main-menu stand-in: the welcome screen.
-    void welcomeButtonClicked();
 
 private:
     static void Build(GameObject& root, const std::string& title, Kind kind);
-    static void BuildWelcome(GameObject& root, PlaceholderScreen* self);
-    static void BuildMainMenu(GameObject& root, PlaceholderScreen* self);
     void Close();
 };
 

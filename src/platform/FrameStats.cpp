@@ -100,6 +100,19 @@ void FrameStats::Draw() {
     if (overlay_ && window_) DrawOverlay();
 }
 
+void FrameStats::ChangePreset(GraphicsPreset preset) {
+    preset_ = preset;
+    auto_.reset();
+    if (!renderer_) return;
+    const GraphicsPreset level =
+        preset == GraphicsPreset::AUTO ? Graphics::AutoLevel(renderer_->glRenderer()) : preset;
+    Graphics::SetCurrent(Graphics::ForLevel(level));
+    renderer_->ApplyQuality(Graphics::Current());
+    if (preset == GraphicsPreset::AUTO) auto_.emplace(level);
+    Log::Debug(std::string("graphics: ") + Graphics::Name(preset) + " chosen, drawing at " +
+               Graphics::Name(level));
+}
+
 FrameSummary FrameStats::Summary() const {
     FrameSummary s;
     s.frames = static_cast<long>(frameMs_.size());

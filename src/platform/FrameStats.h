@@ -63,6 +63,10 @@ public:
     // Written whole or not at all; false, with the reason, when it cannot be.
     bool WriteJson(const std::string& path, std::string* error) const;
 
+    // The level the player chose in the settings, in force from the next frame: Auto starts
+    // again from the GL renderer and adapts; a fixed level stays as chosen.
+    void ChangePreset(GraphicsPreset preset);
+
     bool overlay() const { return overlay_; }
     void setOverlay(bool on) { overlay_ = on; }
 

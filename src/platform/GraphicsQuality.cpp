@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/FrameStats.h"
+#include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
 
 namespace tl {
@@ -82,6 +84,15 @@ GraphicsPreset Graphics::Stored() {
 
 void Graphics::Store(GraphicsPreset preset) {
     Prefs::SetString(kSettingKey, Name(preset));
+}
+
+void Graphics::Choose(GraphicsPreset preset) {
+    Store(preset);
+    Prefs::Flush();
+    SetRequested(preset);
+    if (Runtime* runtime = Runtime::CurrentOrNull()) {
+        if (auto* frames = runtime->GetService<FrameStats>()) frames->ChangePreset(preset);
+    }
 }
 
 bool Graphics::VsyncStored() {

@@ -51,6 +51,10 @@ public:
     // The preset chosen in the settings (AUTO when unset or unreadable), and storing it.
     static GraphicsPreset Stored();
     static void Store(GraphicsPreset preset);
+    // The player's choice in the settings: stored at once, this run's from now on (over
+    // `--graphics`), and in force in the window from the next frame. Headless it is only
+    // stored.
+    static void Choose(GraphicsPreset preset);
     static bool VsyncStored();
 
     // The preset asked for this run (settings or `--graphics`), and the quality in force.

@@ -110,6 +110,13 @@ bool UiNavigator::Update(float unscaledDt) {
     return false;
 }
 
+void UiNavigator::Focus(UiButton* button) {
+    if (!button || focused_.get() == button) return;
+    if (UiButton* old = focused_.get()) old->SetFocused(false);
+    focused_ = button;
+    // Shown as focused from the next update on, when it is usable on the top canvas.
+}
+
 void UiNavigator::Step(glm::vec2 direction, const std::vector<UiButton*>& buttons) {
     UiButton* from = focused_.get();
     if (!from) return;

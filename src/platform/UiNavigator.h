@@ -28,6 +28,9 @@ public:
     // Once per frame, after the layout; true when it pressed a button.
     bool Update(float unscaledDt);
     UiButton* focused() const { return focused_.get(); }
+    // Gives `button` the focus (a screen's main button that only now takes presses); kept
+    // while it stays usable on the topmost canvas.
+    void Focus(UiButton* button);
 
 private:
     // Moves the focus to the nearest of `buttons` (the usable ones of the canvas) that way.

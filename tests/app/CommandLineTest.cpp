@@ -1,8 +1,10 @@
 // The touchline executable's command line: good runs exit 0, bad options exit 2.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -42,6 +44,7 @@ TEST(CommandLine, BadOptionsExitWithCode2AndSayWhy) {
         {"--scene NoSuchScene --headless", "NoSuchScene"},
         {"--report out.json", "--autoplay"},
         {"--autoplay --scene Preview", "--scene"},
+        {"--autoplay bogus", "--autoplay"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunTouchline(std::string("--headless ") + c.args);
@@ -67,12 +70,49 @@ TEST(CommandLine, AutoplayWritesItsReport) {
     EXPECT_TRUE(j["winner"] == "PLAYER" || j["winner"] == "AI" || j["winner"] == "DRAW");
     EXPECT_EQ(j["goals"].size(), j["score"][0].get<size_t>() + j["score"][1].get<size_t>());
     EXPECT_NE(r.output.find("\"wall_seconds\""), std::string::npos);  // also on stdout
+    // The walk through the menus went home again, and the run's events were kept locally.
+    ASSERT_FALSE(j["screens"].empty());
+    EXPECT_EQ(j["screens"].front(), "welcomeMenu");
+    EXPECT_EQ(j["screens"].back(), "mainMenu");
+    EXPECT_EQ(j["matches_played"], 1);
+    const std::optional<std::string> events =
+        tl::ReadWholeFile(dir.path() / "data" / "analytics.jsonl", 1 << 20);
+    ASSERT_TRUE(events.has_value());
+    std::vector<std::string> names;
+    size_t start = 0;
+    for (size_t end; (end = events->find('\n', start)) != std::string::npos; start = end + 1) {
+        const nlohmann::json e = nlohmann::json::parse(events->substr(start, end - start));
+        EXPECT_TRUE(e["time"].is_string() && e["params"].is_object()) << e.dump();
+        names.push_back(e["event"].get<std::string>() + " " + e["params"].value("event", ""));
+    }
+    EXPECT_EQ(start, events->size());  // whole lines only
+    EXPECT_NE(std::find(names.begin(), names.end(), "QuickMatches Started"), names.end())
+        << *events;
 
     const ProcessResult bad = RunTouchline("--headless --autoplay --seed 9 --data-dir '" +
                                            (dir.path() / "data").string() +
                                            "' --report /nonexistent-dir/report.json");
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.output.find("--report"), std::string::npos) << bad.output;
+}
+
+// `--autoplay penalty` plays a whole shootout instead, with its own report.
+TEST(CommandLine, AutoplayPenaltyPlaysAShootout) {
+    tl::test::TempDir dir;
+    const auto report = dir.path() / "penalty.json";
+    const ProcessResult r = RunTouchline("--headless --autoplay penalty --seed 4 --data-dir '" +
+                                         (dir.path() / "data").string() + "' --report '" +
+                                         report.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::optional<std::string> text = tl::ReadWholeFile(report, 1 << 20);
+    ASSERT_TRUE(text.has_value());
+    const nlohmann::json j = nlohmann::json::parse(*text);
+    EXPECT_EQ(j["seed"], 4);
+    EXPECT_EQ(j["mode"], "PENALTY");
+    EXPECT_EQ(j["kicks"].size(), 10u);
+    EXPECT_TRUE(j["winner"] == "PLAYER" || j["winner"] == "AI" || j["winner"] == "DRAW");
+    EXPECT_EQ(j["coins_after"].get<int>() - j["coins_before"].get<int>(),
+              j["winner"] == "PLAYER" ? 40 : 0);
 }
 
 TEST(CommandLine, HelpAndVersion) {

@@ -20,6 +20,7 @@
 #include "content/Stadium.h"
 #include "controls/Autopilot.h"
 #include "economy/GameConstants.h"
+#include "economy/StadiumManager.h"
 #include "menus/MatchScreens.h"
 #include "platform/AudioService.h"
 #include "platform/FontLibrary.h"
@@ -40,8 +41,10 @@ struct MatchOutcome {
 };
 
 // One match on a fresh runtime and settings store, as `touchline --headless --autoplay`.
-// `atKickOff`, when given, runs once as soon as the match scene is up.
-MatchOutcome PlayMatch(uint64_t seed, const std::function<void()>& atKickOff = {}) {
+// `atKickOff`, when given, runs once as soon as the match scene is up; `setUp` before the
+// match is set up (what the set-up screens would have chosen).
+MatchOutcome PlayMatch(uint64_t seed, const std::function<void()>& atKickOff = {},
+                       const std::function<void()>& setUp = {}) {
     MatchOutcome out;
     TestRuntime t(seed);
     InputService input;
@@ -56,6 +59,7 @@ MatchOutcome PlayMatch(uint64_t seed, const std::function<void()>& atKickOff = {
     MatchScene::ResetHolders();
     Prefs::SetInt(GameConstants::kMatchesPlayedKey, 1);
     GameConstants::loadAllPlayerGymValues();  // as the game does at start-up
+    if (setUp) setUp();
 
     Autopilot* pilot = Autopilot::Begin(seed, false, Autopilot::Start::MATCH);
     bool done = false;
@@ -270,6 +274,28 @@ TEST_F(AutopilotMatches, AMatchThatNeverEndsIsGivenUp) {
     EXPECT_FALSE(m.report.reachedEndScreen);
     EXPECT_NE(m.report.clock, "60:00");
     EXPECT_LT(m.report.simSeconds, 60.0);  // the frozen game time hardly moved
+}
+
+// The stadium screen's choices are dressing: another stadium, its snow and rain and another
+// pitch texture play exactly the same match, and the report says where it was played.
+TEST_F(AutopilotMatches, TheStadiumWeatherAndPitchChangeNothingInPlay) {
+    auto played = [](const AutopilotReport& r) {
+        nlohmann::json j = nlohmann::json::parse(r.ToJson());
+        for (const char* key : {"wall_seconds", "stadium", "ground"}) j.erase(key);
+        return j;
+    };
+    const MatchOutcome plain = PlayMatch(7);
+    const MatchOutcome dressed = PlayMatch(7, {}, [] {
+        StadiumManager::selectedStadium = 3;
+        StadiumManager::isSnow = StadiumManager::isRaining = true;
+        GameConstants::setGround(4);
+    });
+    ASSERT_TRUE(plain.finished && dressed.finished);
+    EXPECT_EQ(played(plain.report), played(dressed.report));
+    EXPECT_EQ(plain.report.stadium, 0);
+    EXPECT_EQ(plain.report.ground, 1);
+    EXPECT_EQ(dressed.report.stadium, 3);
+    EXPECT_EQ(dressed.report.ground, 4);
 }
 
 TEST_F(AutopilotMatches, ASeedReplaysToTheSameReport) {

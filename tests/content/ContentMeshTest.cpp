@@ -14,6 +14,7 @@
 #include "content/MeshBuilder.h"
 #include "content/Pitch.h"
 #include "content/Stadium.h"
+#include "content/Weather.h"
 
 namespace tl {
 namespace {
@@ -101,6 +102,14 @@ TEST(ContentMeshTest, EveryStadiumAndItsCrowdAreValid) {
             if (crowd[q]->indices.empty()) continue;  // a stadium may leave an end empty
             ExpectValid(crowd[q], name + " crowd quarter " + std::to_string(q));
         }
+    }
+}
+
+TEST(ContentMeshTest, TheSnowAndRainAreValid) {
+    for (Weather::Kind kind : {Weather::Kind::SNOW, Weather::Kind::RAIN}) {
+        const auto mesh = Weather::Mesh(kind);
+        ExpectValid(mesh, kind == Weather::Kind::SNOW ? "snow" : "rain");
+        EXPECT_EQ(mesh, Weather::Mesh(kind));  // built once, shared
     }
 }
 

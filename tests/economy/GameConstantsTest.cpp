@@ -202,16 +202,18 @@ TEST_F(GameConstantsTest, LeagueResetKeepsTheInMemoryMatchNumber) {
     GC::leaguaeMatchNumber = 0;
 }
 
-TEST_F(GameConstantsTest, CompetitionSavesThatNeedTheFilesOnlySaySo) {
-    Log::StartCapture();
+TEST_F(GameConstantsTest, CompetitionsWithoutTablesAreNeitherSavedNorLoaded) {
+    // Fewer than two records: nothing to save, and nothing saved to load.
     GC::wcSavetournamentStaticVariablesValue();
-    GC::wcLoadtournamentStaticVariablesValue();
     GC::SaveleaguaeStaticVariablesValue();
-    GC::LoadleaguaeStaticVariablesValue();
-    EXPECT_EQ(Log::CountOf("not there yet"), 4);
-    Log::StopCapture();
     EXPECT_FALSE(store_.HasKey("wcSave"));
     EXPECT_FALSE(store_.HasKey("leaguaeSave"));
+    GC::wcLoadtournamentStaticVariablesValue();
+    GC::LoadleaguaeStaticVariablesValue();
+    EXPECT_TRUE(GC::wcPlayingTeams.empty());
+    EXPECT_TRUE(GC::leaguaePlayingTeams.empty());
+    EXPECT_EQ(GC::wctournamentSave, 0);
+    EXPECT_EQ(GC::leaguaeSave, 0);
 }
 
 TEST_F(GameConstantsTest, SuddenDeathResetStartsTheSeriesOver) {

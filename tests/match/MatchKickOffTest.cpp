@@ -6,6 +6,8 @@
 #include <string>
 
 #include "MatchScene.h"
+#include "competitions/FlagScript.h"
+#include "content/Flags.h"
 #include "content/PitchGeometry.h"
 #include "match/Corner_Script.h"
 #include "match/FormationSlot.h"
@@ -199,6 +201,41 @@ TEST_F(MatchKickOff, FirstMatchStartsTheTutorialKickOff) {
     EXPECT_EQ(ball->owner, core->passer->gameObject());
     EXPECT_FALSE(core->scorerBarAndTime->activeSelf());
     EXPECT_EQ(GameConstants::totalNumberOfMatchesPlayed(), 1);
+}
+
+TEST_F(MatchKickOff, BothTeamsFlagsFlyWhereTheKickOffCameraSeesThem) {
+    Flags::RegisterAll();
+    Prefs::SetString(GameConstants::kMySelectedTeamKey, "Spain");
+    Load();
+    FlagScript* flags = FlagScript::share;
+    ASSERT_NE(flags, nullptr);
+    ASSERT_NE(flags->ownFlag, nullptr);
+    ASSERT_NE(flags->OppFlag, nullptr);
+    const std::string opponent = ControllerScript::team2Name;
+    EXPECT_EQ(flags->ownFlag->texture, Resources::Find<ImageData>("Flags/Spain"));
+    EXPECT_EQ(flags->OppFlag->texture, Resources::Find<ImageData>("Flags/" + opponent));
+    EXPECT_NE(flags->OppFlag->texture, nullptr);
+
+    // Some cloth of each team inside the picture of the kick-off camera.
+    const Camera* camera = Tagged("MainCamera")->GetComponent<Camera>();
+    for (const char* side : {"OwnFlags", "OppFlags"}) {
+        const MeshRenderer* cloth = GameObject::Find(side)->GetComponent<MeshRenderer>();
+        int inView = 0;
+        for (const Vec3& p : cloth->mesh->positions) {
+            const Vec3 v = camera->WorldToViewportPoint(cloth->transform().TransformPoint(p),
+                                                        16.0f / 9.0f);
+            inView += v.z > 0.0f && v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f;
+        }
+        EXPECT_GT(inView, 8) << side;
+    }
+
+    // Another opponent: the flags follow; and the holder is let go with its scene.
+    ControllerScript::team2Name = "Brazil";
+    flags->updateFlags();
+    EXPECT_EQ(flags->OppFlag->texture, Resources::Find<ImageData>("Flags/Brazil"));
+    GameObject::Destroy(flags->gameObject());
+    t.Frames(1);
+    EXPECT_EQ(FlagScript::share, nullptr);
 }
 
 TEST_F(MatchKickOff, CommandLineStartIsAQuickMatchWithTheSavedTeams) {

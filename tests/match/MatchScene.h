@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/GameConstants.h"
+#include "economy/StadiumManager.h"
 #include "footballers/GoalKeeper.h"
 #include "footballers/Player.h"
 #include "match/Ball.h"
@@ -117,6 +118,8 @@ inline void MatchScene::ResetHolders() {
     ControllerScript::team2 = 0;
     ControllerScript::sprintEnabled = ControllerScript::powerEnabled = false;
     GameStatsScript::resetStatsData();
+    StadiumManager::selectedStadium = 0;
+    StadiumManager::isSnow = StadiumManager::isRaining = false;
     Time::setTimeScale(1.0f);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,15 @@ protected:
         UiButton* b = ButtonOn(screen, name);
         ASSERT_NE(b, nullptr) << "no button " << name << " on " << screen;
         PressWithPointer(t, ui, *b, after);
+    }
+
+    // The first object named `name` under `root` (inactive ones too), or nullptr.
+    static GameObject* Child(GameObject* root, std::string_view name) {
+        if (!root) return nullptr;
+        for (UiRect* r : root->GetComponentsInChildren<UiRect>(true)) {
+            if (r->gameObject()->name() == name) return r->gameObject();
+        }
+        return nullptr;
     }
 
     static std::string TextOf(GameObject* root, const char* label) {

@@ -12,6 +12,7 @@
 #include "content/PitchGeometry.h"
 #include "content/Stadium.h"
 #include "menus/HeaderMenuListener.h"
+#include "menus/MainMenuListener.h"
 #include "menus/MainMenuScene.h"
 #include "menus/MenuScreens.h"
 #include "menus/PlaceholderScreen.h"
@@ -35,33 +36,41 @@ struct StateCase {
     const char* screen;  // root name of the screen that must open
 };
 
+// A first run's team choice, or the welcome screen while that choice is only a stand-in.
+const char* FirstRunChoice(const char* field) {
+    return PlaceholderScreen::IsStandIn(InstantiateMenuManager::ScreenPath(field)) ? "welcomeMenu"
+                                                                                 : field;
+}
+
 TEST_F(MenuManagerTest, EachStateOpensItsScreenAndOnlyThat) {
     using S = MenuState;
+    const char* gym = FirstRunChoice("gymMenu");
+    const char* team = FirstRunChoice("teamSelection");
     const StateCase cases[] = {
         {0, S::WELCOME, true, 0, "welcomeMenu"},
-        {0, S::WELCOME, false, 0, "gymMenu"},  // first run: the gym's team choice
+        {0, S::WELCOME, false, 0, gym},  // first run: the gym's team choice
         {1, S::MAIN_MENU, true, 0, "mainMenu"},
         {2, S::LANGUAGE_MENU, true, 0, "LanguageSettings"},
         {3, S::PLAYER_CUSTOM_MENU, true, 0, "teamSelection"},
         {4, S::PLAYER_GYM_MENU, true, 0, "gymMenu"},
         {5, S::PLAYER_POSTCUSTOM_MENU, true, 0, "PostCustomizationMenu"},
         {6, S::INSUFFICIENT_COIN_MENU, true, 0, "welcomeMenu"},
-        {6, S::INSUFFICIENT_COIN_MENU, false, 0, "teamSelection"},
+        {6, S::INSUFFICIENT_COIN_MENU, false, 0, team},
         {7, S::MAP_MENU, true, 0, "mainMenu"},  // no map scene registered
         {8, S::FIGHT_MENU, true, 0, "welcomeMenu"},
-        {9, S::TOURNAMENT_MENU, false, 0, "teamSelection"},
+        {9, S::TOURNAMENT_MENU, false, 0, team},
         {10, S::LEAGUAE_MENU, true, 0, "UILeaguaeLevelsMenu"},
         {11, S::SUDDEN_DEATH_MENU, true, 0, "suddenDeath"},
         {12, S::VERSUS_MENU, true, 0, "versusMenu"},
-        {13, S::CUSTOMIZE_MENU, false, 0, "teamSelection"},
+        {13, S::CUSTOMIZE_MENU, false, 0, team},
         {14, S::WORLDCUP_MENU, true, 0, "WorldcupMenu"},
         {14, S::WORLDCUP_MENU, true, 2, "wcknockOuts"},  // the knockouts have begun
         {15, S::SELECTION_MENU, true, 0, "welcomeMenu"},
         {16, S::WCKNOCKOUTS, true, 0, "wcknockOuts"},
         {17, S::CAREER_MENU, true, 0, "mainMenu"},
-        {18, S::STADIUM_SELECTION_MENU, false, 0, "teamSelection"},
+        {18, S::STADIUM_SELECTION_MENU, false, 0, team},
         {19, S::ACHIEVEMENT_MENU, true, 0, "welcomeMenu"},
-        {20, S::EARN_COINS_MENU, false, 0, "teamSelection"},
+        {20, S::EARN_COINS_MENU, false, 0, team},
         {21, S::WORLD_MAP, true, 0, "worldMap"},
         {22, S::DEFAULT_RESET, false, 0, "welcomeMenu"},
     };
@@ -186,6 +195,7 @@ TEST_F(MenuManagerTest, EveryStandInHasItsWayOut) {
     using Kind = PlaceholderScreen::Kind;
     OpenMenuScene(MenuState::MAIN_MENU);
     int walked = 0;
+    int standIns = 0;  // the fields still waiting for their real screen
     for (std::string_view field : MenuScreens::StandInFields()) {
         const std::string name(field);
         SCOPED_TRACE(name);
@@ -193,8 +203,14 @@ TEST_F(MenuManagerTest, EveryStandInHasItsWayOut) {
         ASSERT_NE(tmpl, nullptr);
         GameObject* screen = GameObject::Instantiate(*tmpl);
         auto* standIn = screen->GetComponent<PlaceholderScreen>();
-        const Kind kind = standIn ? standIn->kind : Kind::WELCOME;
-        switch (kind) {
+        if (!standIn) {
+            // The real screen is in: its own tests walk it.
+            GameObject::Destroy(screen);
+            t.Frames(1);
+            continue;
+        }
+        ++standIns;
+        switch (standIn->kind) {
             case Kind::MENU:
                 // A menu screen replaces the main menu, and BACK brings it back.
                 GameObject::Destroy(GameObject::Find("mainMenu"));
@@ -215,59 +231,12 @@ TEST_F(MenuManagerTest, EveryStandInHasItsWayOut) {
                 Press(name.c_str(), "Continue");
                 EXPECT_EQ(Time::timeScale(), 1.0f);
                 break;
-            case Kind::WELCOME:
-            case Kind::MAIN_MENU:
-                GameObject::Destroy(screen);
-                t.Frames(1);
-                continue;
         }
         EXPECT_EQ(GameObject::Find(name), nullptr);
-        EXPECT_EQ(GameObject::FindGameObjectsWithTag(PlaceholderScreen::kMainMenuTag).size(), 1u);
+        EXPECT_EQ(GameObject::FindGameObjectsWithTag(MainMenuListener::kTag).size(), 1u);
         ++walked;
     }
-    EXPECT_GE(walked, 20);
-}
-
-TEST_F(MenuManagerTest, FromTheWelcomeScreenToAQuickMatch) {
-    OpenMenuScene(MenuState::WELCOME);
-    ASSERT_NE(GameObject::Find("welcomeMenu"), nullptr);
-    Press("welcomeMenu", "Start");
-    EXPECT_EQ(MenuManager::state, MenuState::MAIN_MENU);
-    EXPECT_EQ(GameObject::Find("welcomeMenu"), nullptr);
-    ASSERT_NE(GameObject::Find("mainMenu"), nullptr);
-
-    Press("mainMenu", "Back");
-    EXPECT_EQ(MenuManager::state, MenuState::WELCOME);
-    ASSERT_NE(GameObject::Find("welcomeMenu"), nullptr);
-    Press("welcomeMenu", "Start");
-
-    Press("mainMenu", "QuickMatch", 0);
-    EXPECT_EQ(GameModeManager::mode, GameModeManager::GameMode::QUICK_MATCH);
-    EXPECT_FALSE(GameConstants::TutorialOnHai);
-    EXPECT_FALSE(ControllerScript::team2Name.empty());
-    EXPECT_NE(ControllerScript::team2Name, "Pakistan");  // never the user's own team
-    EXPECT_GE(ControllerScript::team2, 1);
-    EXPECT_NE(GameObject::Find("loadingMenu"), nullptr);
-    t.Frames(1);
-    EXPECT_EQ(SceneManager::GetActiveSceneName(), kMatchScene);
-}
-
-TEST_F(MenuManagerTest, ModeButtonsOpenTheirStandInsInPlaceOfTheMainMenu) {
-    OpenMenuScene(MenuState::MAIN_MENU);
-    const std::pair<const char*, const char*> modes[] = {
-        {"WorldCup", "WorldcupMenu"},
-        {"League", "UILeaguaeLevelsMenu"},
-        {"Challenge", "challengeMode"},
-        {"Gym", "gymMenu"},
-    };
-    for (const auto& [button, screen] : modes) {
-        SCOPED_TRACE(button);
-        Press("mainMenu", button);
-        EXPECT_EQ(GameObject::Find("mainMenu"), nullptr);
-        ASSERT_NE(GameObject::Find(screen), nullptr);
-        Press(screen, "Back");
-        ASSERT_NE(GameObject::Find("mainMenu"), nullptr);
-    }
+    EXPECT_EQ(walked, standIns);
 }
 
 // ---- coins header ---------------------------------------------------------------------
@@ -297,17 +266,29 @@ TEST_F(MenuManagerTest, HeaderShowsWalletTeamAndFlagAndFollowsChanges) {
 
 TEST_F(MenuManagerTest, HomeLeavesForTheMenuSceneExceptFromTheMainMenu) {
     SceneManager::Register(MainMenuScene::kName, [] { GameObject::Create("MenuSceneMarker"); });
+    // The main menu's own header has no home (it would do nothing there): a header of a
+    // screen of its own, over the main menu.
+    auto pressHome = [this] {
+        GameObject* header = GameObject::Instantiate(HeaderMenuListener::kPath);
+        t.Frames(1);
+        UiButton* home = nullptr;
+        for (UiButton* b : header->GetComponentsInChildren<UiButton>()) {
+            if (b->gameObject()->name() == "Home") home = b;
+        }
+        ASSERT_NE(home, nullptr);
+        PressWithPointer(t, ui, *home, 0);
+    };
     for (MenuState stay : {MenuState::MAIN_MENU, MenuState::PLAYER_POSTCUSTOM_MENU}) {
         OpenMenuScene(MenuState::MAIN_MENU);
         MenuManager::state = stay;
-        Press("mainMenu", "Home", 0);
+        pressHome();
         EXPECT_FALSE(SceneManager::IsLoadPending());
         EXPECT_EQ(MenuManager::state, stay);
         EXPECT_NE(GameObject::Find("mainMenu"), nullptr);
     }
     OpenMenuScene(MenuState::MAIN_MENU);
     MenuManager::state = MenuState::WORLDCUP_MENU;
-    Press("mainMenu", "Home", 0);
+    pressHome();
     EXPECT_EQ(MenuManager::state, MenuState::MAIN_MENU);
     t.Frames(1);
     EXPECT_NE(GameObject::Find("MenuSceneMarker"), nullptr);
@@ -322,10 +303,10 @@ TEST_F(MenuManagerTest, HeaderOpensOneSettingsScreenAndAsksForVideos) {
         if (go->name() == "settingMenu" && !go->isDestroyPending()) ++settings;
     }
     EXPECT_EQ(settings, 1);
-    Press("settingMenu", "Back");
+    Press("settingMenu", "Close");
     EXPECT_EQ(GameObject::Find("settingMenu"), nullptr);
     ASSERT_NE(GameObject::Find("mainMenu"), nullptr);
-    EXPECT_EQ(GameObject::FindGameObjectsWithTag(PlaceholderScreen::kMainMenuTag).size(), 1u);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag(MainMenuListener::kTag).size(), 1u);
 
     Log::StartCapture();
     Press("mainMenu", "FreeCoins");

@@ -2,6 +2,7 @@
 #include "app/GameSetup.h"
 
 #include <memory>
+#include <utility>
 
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
@@ -21,6 +22,7 @@
 #include "platform/PhysicsWorld.h"
 #include "platform/PoseInterpolation.h"
 #include "platform/Renderer.h"
+#include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/UiService.h"
@@ -39,6 +41,7 @@ struct Services {
     std::unique_ptr<FrameStats> frameStats;
     Renderer* renderer = nullptr;
     Window* window = nullptr;
+    bool contentRegistered = false;  // by OpenWindow, for the StartServices after it
 };
 
 Services& S() {
@@ -77,7 +80,8 @@ std::string GameSetup::SceneList() {
 void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* renderer) {
     Services& s = S();
     const bool headless = window == nullptr;
-    ContentLibrary::RegisterAll();  // flags, kits, balls, sprites, grass, crowd pictures
+    // Flags, kits, balls, sprites, grass, crowd pictures (already there after OpenWindow).
+    if (!std::exchange(s.contentRegistered, false)) ContentLibrary::RegisterAll();
     RegisterMatchScreens();         // every screen of the catalogue (they use the sprites)
     Sounds::RegisterAll(/*ahead=*/!headless);
 
@@ -134,6 +138,11 @@ void GameSetup::StopServices(Runtime& runtime) {
 }
 
 std::unique_ptr<Window> GameSetup::OpenWindow(std::string* error) {
+    // Opening the window and loading the GL takes the game thread a while; a worker
+    // paints the menus' pictures meanwhile, on the core that would sit idle.
+    ContentLibrary::RegisterAll();
+    Resources::MakeAheadInBackground();
+    S().contentRegistered = true;
     WindowOptions options;
     options.vsync = Graphics::VsyncStored();
     // The renderer multisamples its own scene buffer when the graphics level wants it, so

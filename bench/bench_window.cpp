@@ -3,7 +3,8 @@
 // and plays as the user) and measures 20 s of the match at a fixed 1/30 s of game time a
 // frame, so every level draws the same camera path, on whatever OpenGL is present. Then
 // start-up: process start to the first menu frame in a window, and a headless frame.
-//   bench_window [--seconds S] [--only low|medium|high|auto] [--parts]
+//   bench_window [--seconds S] [--only low|medium|high|auto|start] [--parts]
+// (--only start: the start-up figures alone)
 // Run it under Xvfb at 1280 x 720 (Xvfb :93 -screen 0 1280x720x24; DISPLAY=:93);
 // without a display it says so and exits 0. LP_NUM_THREADS / taskset bound llvmpipe.
 #include <sys/resource.h>

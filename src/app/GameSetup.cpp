@@ -2,6 +2,7 @@
 #include "app/GameSetup.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "content/ContentLibrary.h"
@@ -16,6 +17,8 @@
 #include "penalty/PenaltyScene.h"
 #include "platform/AnimationSystem.h"
 #include "platform/AudioService.h"
+#include "platform/Font.h"
+#include "platform/FontLibrary.h"
 #include "platform/FrameStats.h"
 #include "platform/GraphicsQuality.h"
 #include "platform/InputService.h"
@@ -141,6 +144,14 @@ std::unique_ptr<Window> GameSetup::OpenWindow(std::string* error) {
     // Opening the window and loading the GL takes the game thread a while; a worker
     // paints the menus' pictures meanwhile, on the core that would sit idle.
     ContentLibrary::RegisterAll();
+    // Then the letters of both faces (their distance fields are the dear part).
+    std::u32string printable;
+    for (char32_t c = U' '; c <= U'~'; ++c) printable += c;
+    for (const FontStyle style : {FontStyle::BOLD, FontStyle::REGULAR}) {
+        if (Font* font = FontLibrary::Get(style)) {
+            Resources::WorkAhead([font, printable] { font->PrepareGlyphs(printable); });
+        }
+    }
     Resources::MakeAheadInBackground();
     S().contentRegistered = true;
     WindowOptions options;

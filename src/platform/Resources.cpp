@@ -83,6 +83,15 @@ void Resources::RegisterAheadErased(std::string path, std::type_index type,
     reg.entries.insert_or_assign(std::move(path), Entry{type, nullptr, {}, std::move(job)});
 }
 
+void Resources::WorkAhead(std::function<void()> job) {
+    auto work = std::make_shared<AheadJob>();
+    work->make = [job = std::move(job)]() -> std::shared_ptr<void> {
+        job();
+        return nullptr;
+    };
+    R().aheadOrder.push_back(std::move(work));
+}
+
 void Resources::MakeAheadInBackground() {
     Registry& reg = R();
     if (reg.aheadOrder.empty()) return;

@@ -36,6 +36,9 @@ public:
         RegisterAheadErased(std::move(path), std::type_index(typeid(T)),
                             [make = std::move(make)]() -> std::shared_ptr<void> { return make(); });
     }
+    // Work for the same worker, in the same queue, that leaves its results elsewhere (the
+    // game thread finds them there, or does the work itself if they are not there yet).
+    static void WorkAhead(std::function<void()> job);
     // Starts the one worker that makes every RegisterAhead resource not loaded yet, in the
     // order they were registered. At exit, or on Clear, it stops after the one in hand.
     // What a `make` reads must exist before its RegisterAhead (not built on first use).

@@ -29,6 +29,7 @@ test-plain: build
 
 test-asan: deps
 	@cmake -S . -B $(BUILD)/asan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
 		-DTOUCHLINE_SANITIZE=ON -DTOUCHLINE_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)/asan
 	cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \

@@ -5,9 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "ads/Advertising.h"
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
+#include "economy/EconomyAutopilotPlans.h"
 #include "match/FootballMatchScene.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MainMenuScene.h"
@@ -69,6 +71,8 @@ void GameSetup::RegisterScenes() {
 
 void GameSetup::RegisterAutopilotPlans() {
     RegisterPenaltyAutopilotPlan();
+    RegisterDailyAutopilotPlan();
+    RegisterProgressAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {
@@ -116,6 +120,8 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
     // The screen catalogue outlives every scene, so it is made before the first one, with
     // every screen registered above, whichever scene the run starts in.
     InstantiateMenuManager::Ensure();
+    // The advertising hooks on the house provider, also for --scene and --autoplay runs.
+    Advertising::Ensure();
 }
 
 void GameSetup::StopServices(Runtime& runtime) {

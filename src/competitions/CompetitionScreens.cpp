@@ -1,8 +1,10 @@
 // CompetitionScreens: the competitions' screen templates.
 #include "competitions/CompetitionScreens.h"
 
+#include "competitions/KnockoutTournament.h"
 #include "competitions/PLayerListController.h"
 #include "competitions/SelectEnemyPlayerScript.h"
+#include "competitions/SuddenDeath.h"
 #include "competitions/TeamFigures.h"
 #include "menus/MatchScreens.h"
 #include "platform/ObjectTemplate.h"
@@ -24,6 +26,8 @@ void RegisterCompetitionScreens() {
             path, ObjectTemplate::Make("versusMenu", SelectEnemyPlayerScript::Build));
     }
     TeamFigures::RegisterOpponentPrefabs();
+    RegisterTournamentScreens();
+    RegisterSuddenDeathScreens();
 }
 
 }  // namespace tl

@@ -11,9 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/Advertising.h"
+#include "ads/HouseAds.h"
 #include "controls/SteeringFrame.h"
 #include "content/Balls.h"
 #include "content/Kits.h"
+#include "economy/AchievementManager.h"
 #include "economy/GameConstants.h"
 #include "economy/StadiumManager.h"
 #include "footballers/Player.h"
@@ -128,17 +131,7 @@ constexpr ScreenButton kScreens[] = {
 AutopilotPlan QuickPlan() {
     AutopilotPlan plan;
     plan.mode = "QUICK_MATCH";
-    plan.toMatch = {
-        {"welcomeMenu", "Play"},
-        {"mainMenu", "QuickMatch"},
-        {"versusMenu", "Start"},
-        {"PlayerLineUpMenu3d", "Next"},
-        {"uniformSelection", "Next"},
-        {"ballSelectionMenu", "Next"},
-        {"StadiumSelectionMenu", "Next"},
-        {"gymMenu", "Back"},
-        {"teamSelection", "Back"},
-    };
+    plan.toMatch = AutopilotPlan::MatchSetUp("QuickMatch");
     return plan;
 }
 
@@ -170,6 +163,20 @@ double WallNow() {
 
 }  // namespace
 
+std::vector<AutopilotPlan::Step> AutopilotPlan::MatchSetUp(const std::string& modeButton) {
+    return {
+        {"welcomeMenu", "Play"},
+        {"mainMenu", modeButton},
+        {"versusMenu", "Start"},
+        {"PlayerLineUpMenu3d", "Next"},
+        {"uniformSelection", "Next"},
+        {"ballSelectionMenu", "Next"},
+        {"StadiumSelectionMenu", "Next"},
+        {"gymMenu", "Back"},
+        {"teamSelection", "Back"},
+    };
+}
+
 // ---- report -----------------------------------------------------------------------------
 
 bool AutopilotReport::StraightFromOwnKickOff(const Goal& g) const {
@@ -186,6 +193,11 @@ std::string AutopilotReport::ToJson() const {
         nlohmann::ordered_json own = nlohmann::ordered_json::parse(replaced, nullptr, false);
         if (own.is_object()) {
             own["screens"] = screens;
+            own["achievements"] = achievements;
+            own["player_level"] = playerLevel;
+            if (adsInterstitials >= 0) {
+                own["ads"] = {{"interstitials", adsInterstitials}, {"rewards", adsRewards}};
+            }
             if (!stuckOn.empty()) own["stuck_on"] = stuckOn;
             return own.dump(2);
         }
@@ -248,6 +260,11 @@ std::string AutopilotReport::ToJson() const {
     j["ground"] = ground;
     j["screens"] = screens;
     j["matches_played"] = matchesPlayed;
+    j["achievements"] = achievements;
+    j["player_level"] = playerLevel;
+    if (adsInterstitials >= 0) {
+        j["ads"] = {{"interstitials", adsInterstitials}, {"rewards", adsRewards}};
+    }
     if (!extra.empty()) {
         const nlohmann::ordered_json more = nlohmann::ordered_json::parse(extra, nullptr, false);
         if (more.is_object()) {
@@ -341,6 +358,7 @@ void Autopilot::LateUpdate() {
         Finish();
         return;
     }
+    if (HandleHouseAd()) return;
     CoreGame* core = CoreGame::inGame;
 
     if (phase_ == Phase::Menus || phase_ == Phase::Returning) {
@@ -464,6 +482,22 @@ bool Autopilot::HandleScreens() {
     }
     pressedScreen_ = nullptr;
     return false;
+}
+
+bool Autopilot::HandleHouseAd() {
+    HouseAdScreen* ad = HouseAdScreen::Current();
+    if (!ad) {
+        adWait_ = 0.0f;
+        return false;
+    }
+    adWait_ += Time::unscaledDeltaTime();
+    // A reward video is watched to its end; the others are closed once they can be.
+    if (ad->kind == HouseAdScreen::Kind::Rewarded || adWait_ < kScreenReadTime) return true;
+    if (ad->closeButton && ad->closeButton->activeInHierarchy()) {
+        adWait_ = 0.0f;
+        PressButtonOf(ad->gameObject(), "Close");
+    }
+    return true;
 }
 
 bool Autopilot::PressButtonOf(GameObject* screen, const char* buttonName) {
@@ -786,6 +820,12 @@ void Autopilot::Finish() {
     finished_ = true;
     phase_ = Phase::Done;
     report_.coinsAfter = GameConstants::getCoins();
+    report_.achievements = AchievementManager::UnlockedNames();
+    report_.playerLevel = AchievementManager::getPlayerLevel();
+    if (AdController::instance) {
+        report_.adsInterstitials = AdController::instance->interstitialsShown;
+        report_.adsRewards = AdController::instance->rewardsPaid;
+    }
     report_.ballInView = view_.ballInViewShare();
     report_.playerInView = view_.playerInViewShare();
     report_.underControls = view_.underControls();

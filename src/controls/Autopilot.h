@@ -79,6 +79,12 @@ struct AutopilotReport {
     // The screen the run could not get past ("" when it got through).
     std::string stuckOn;
     int matchesPlayed = 0;  // matches that reached their end screen in this run
+    // The achievements unlocked and the player level as the run ended (every mode).
+    std::vector<std::string> achievements;
+    int playerLevel = 1;
+    // House ads closed on the way (interstitials) and reward videos paid; -1 with no ads.
+    int adsInterstitials = -1;
+    int adsRewards = 0;
     // Fields a mode's plan adds (a competition's table), as a JSON object; "" for none.
     std::string extra;
     // A mode whose matches are not the match scene's (the shootout) gives its own report:
@@ -105,6 +111,11 @@ struct AutopilotPlan {
         std::string root;    // the screen's root object
         std::string button;  // the button a player presses on it
     };
+    // The way a match is set up from the welcome screen: Play, the main menu's
+    // `modeButton`, then the versus, line-up, kit, ball and stadium screens (and, on a
+    // first run, the team choice's screens back out).
+    static std::vector<Step> MatchSetUp(const std::string& modeButton);
+
     std::string mode = "QUICK_MATCH";  // the report's mode
     std::vector<Step> toMatch;         // from the first menu to each kick-off
     std::vector<Step> inMatch;         // over the match, besides its breaks and end screens
@@ -166,6 +177,8 @@ private:
     void Observe(CoreGame& core);
     void Play(CoreGame& core, Ball& ball);
     bool HandleScreens();
+    // A house ad over everything: closed as a player closes it. True while one is up.
+    bool HandleHouseAd();
     // Before the match: answers the set-up screens; after it: waits for the main menu.
     void WalkMenus();
     void NoteScreen(const std::string& root);
@@ -213,6 +226,7 @@ private:
     GameObject* menuScreen_ = nullptr;  // the set-up screen being answered
     float menuScreenFor_ = 0.0f;        // real seconds it has been up
     float menuWait_ = 0.0f;             // real seconds since the last press on it
+    float adWait_ = 0.0f;               // real seconds the current house ad has been up
     bool menuChoiceMade_ = false;       // its choice (a kit, a ball) is pressed
     ViewMeter view_;
 };

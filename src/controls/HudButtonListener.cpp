@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "ads/Advertising.h"
 #include "economy/GameConstants.h"
 #include "footballers/Player.h"
 #include "match/Ball.h"
@@ -170,6 +171,7 @@ void HudButtonListener::ReadDesktopButtons(bool passTaken) {
         }
     }
     if (Input::GetKeyDown(Key::F1)) ToggleHelp();
+    if (Input::GetKeyDown(Key::F2) && fpsLabel) fpsLabel->SetActive(!fpsLabel->activeSelf());
 }
 
 void HudButtonListener::ScreenPass(bool down) {
@@ -353,12 +355,8 @@ void HudButtonListener::powerButtonReleased() {}
 
 void HudButtonListener::AlertDialogConfirmedButtonClicked() {
     RemovePowerKickOfferHandler();  // it runs once, for the dialog that asked
-    GameConstants::rewardCurrentState = AdRewardStates::PowerKickAdd;
-    if (GameObject::FindWithTag("UI")) {
-        Log::Debug("HudButtonListener: a power-kick reward video asked; no advertising yet");
-    } else {
-        Log::Debug("HudButtonListener: no advertising controller for a power-kick video");
-    }
+    // The video's end pays the kick and resumes play; no video or a cancel resume it too.
+    Advertising::AskReward(static_cast<int>(AdRewardStates::PowerKickAdd));
 }
 
 void HudButtonListener::RemovePowerKickOfferHandler() {

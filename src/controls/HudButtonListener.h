@@ -109,6 +109,7 @@ public:
     void ToggleHelp();
     bool helpShown() const;
     GameObject* helpOverlay = nullptr;
+    GameObject* fpsLabel = nullptr;  // the frame-rate label, F2
 
     // Component hooks.
     void Awake() override;

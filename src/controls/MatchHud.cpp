@@ -9,6 +9,7 @@
 #include "controls/JoystickView.h"
 #include "controls/ThumbHint.h"
 #include "match/CoreGame.h"
+#include "menus/SceneDressing.h"
 #include "platform/GameObject.h"
 #include "platform/InputBindings.h"
 #include "platform/UiButton.h"
@@ -112,7 +113,7 @@ std::string MatchHud::HelpText() {
         s += InputBindings::GamepadText(row.button);
         s += '\n';
     }
-    s += "Mouse: drag the stick, press the buttons\nF1: show or hide this help";
+    s += "Mouse: drag the stick, press the buttons\nF1: show or hide this help    F2: frame rate";
     return s;
 }
 
@@ -288,6 +289,12 @@ GameObject* MatchHud::Build(UiRect* controlsParent, Transform* listenerParent, C
     helpText->lineSpacing = 1.15f;
     help->gameObject()->SetActive(false);
 
+    // ---- frame rate (F2), hidden until asked for ----
+    UiText* fps = Label(controls, "FpsLabel", glm::vec2(0.0f, 0.0f), glm::vec2(100.0f, 24.0f),
+                        glm::vec2(180.0f, 30.0f), 20.0f, "");
+    fps->gameObject()->AddComponent<FPSTest>()->label = fps;
+    fps->gameObject()->SetActive(false);
+
     // ---- wiring ----
     hbl->shootPower = gauge;
     hbl->sprintBar = meter;
@@ -313,6 +320,7 @@ GameObject* MatchHud::Build(UiRect* controlsParent, Transform* listenerParent, C
     hbl->tutorialDialogOk = okCaption;
     hbl->restartPrompt = restartPrompt;
     hbl->helpOverlay = help->gameObject();
+    hbl->fpsLabel = fps->gameObject();
     if (GameObject* bar = GameObject::FindIncludingInactive("ScorerBarAndTime")) {
         hbl->ScorerBarAndTime = bar;
     }

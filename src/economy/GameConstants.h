@@ -113,7 +113,13 @@ public:
     static constexpr int kDefaultPlayerLevel = 1;
     static constexpr std::string_view kNumberOfUnlockedAchievementsKey =
         "NumberOfUnlockedAchievements";
-    static constexpr std::string_view kPlayDateKey = "PlayDate";  // default: now, as text
+    // Won matches left before the next player level (the matchesNeedToUpgradeLevel field),
+    // kept so a restart does not start the count again.
+    static constexpr std::string_view kMatchesNeedToUpgradeLevelKey = "matchesNeedToUpgradeLevel";
+    static constexpr int kDefaultMatchesNeedToUpgradeLevel = 5;
+    // The daily challenge's last use and next availability, ISO-8601 UTC text
+    // ("2027-01-04T09:30:00Z"); absent (or text that does not read as such) means never used.
+    static constexpr std::string_view kPlayDateKey = "PlayDate";
     static constexpr std::string_view kNextDateKey = "NextDate";  // default: PlayDate + 1 day
     static constexpr std::string_view kSoundEnabledKey = "soundEnabled";
     static constexpr int kDefaultSoundEnabled = 1;
@@ -204,7 +210,7 @@ public:
     static inline bool TeamMenu = false;                      // kit screen reached from opponents
     static inline bool isHalfTimeAnimationRunning = false;    // a break began, summary not open
     static inline bool isfirstTime = true;                    // first menu entry of this run
-    static inline int matchesNeedToUpgradeLevel = 5;          // wins left to the next player level
+    static inline int matchesNeedToUpgradeLevel = 5;          // wins left to the next level (stored)
     static inline std::string winningTeamName;                // winner of the user's last WC match
     static inline std::string tournamentOppenentTeam;         // user's current World Cup opponent
     static inline std::string leaguaeOppenentTeam;            // user's current league opponent

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/Advertising.h"
 #include "economy/BallSelectionMenu.h"
 #include "economy/EarnCoinsMenuListener.h"
 #include "economy/GameConstants.h"
 #include "economy/InsufficientAmountDialogListener.h"
 #include "economy/MatchFeeDialogListener.h"
+#include "economy/PlayerAchievementsMenu.h"
 #include "economy/UniformSelectionMenu.h"
 #include "match/ControllerScript.h"
 #include "match/GameModeManager.h"
@@ -30,6 +32,7 @@ namespace tl {
 void ShopScreens::Register() {
     MatchScreens::RegisterField("uniformSelection", UniformSelectionMenu::Build);
     MatchScreens::RegisterField("ballSelectionMenu", BallSelectionMenu::Build);
+    MatchScreens::RegisterField("playerAchievement", PlayerAchievementsMenu::Build);
     // One dialog, two ways in: the catalogue field and the resource path.
     MatchScreens::RegisterField("insufficientMenu", InsufficientAmountDialogListener::Build);
     Resources::Register<ObjectTemplate>(
@@ -122,8 +125,7 @@ std::string ShopScreens::Coins(int n) {
 }
 
 void ShopScreens::StartMatch() {
-    // The banner would be hidden and the advertising controller put into its playing state
-    // here once the advertising hooks are in the game.
+    Advertising::Ask("OnPlaying");
     if (GameModeManager::mode == GameModeManager::GameMode::PENALTY) {
         ControllerScript::LoadPenaltyScene();
     } else {
@@ -132,13 +134,9 @@ void ShopScreens::StartMatch() {
 }
 
 bool ShopScreens::ShowRewardVideo(AdRewardStates why) {
-    GameConstants::rewardCurrentState = why;
-    // Reward videos come with the advertising hooks; until then the player is told so and
-    // nothing is paid.
-    Log::Debug("reward video asked; no video provider");
-    NoVideoAlertDialogManager::descriptionText = kNoVideoText;
-    TL_OPEN_SCREEN(noAdsMenu);
-    return false;
+    // The provider plays it and pays at its end, or says there is none.
+    Advertising::AskReward(static_cast<int>(why));
+    return Advertising::Showing();
 }
 
 }  // namespace tl

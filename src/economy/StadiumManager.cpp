@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "ads/Advertising.h"
 #include "content/Pitch.h"
 #include "content/Stadium.h"
 #include "content/Weather.h"
@@ -212,9 +213,7 @@ void StadiumManager::nextButton() {
 }
 
 void StadiumManager::KickOff() {
-    if (GameObject::FindWithTag("UI")) {
-        Log::Debug("StadiumManager: no advertising controller hooks yet for the match banner");
-    }
+    Advertising::Ask("OnPlaying");
     if (GameModeManager::mode == GameModeManager::GameMode::PENALTY) {
         ControllerScript::LoadPenaltyScene();
     } else {

@@ -15,6 +15,7 @@
 #include "camera/Camera_Script.h"
 #include "controls/HudButtonListener.h"
 #include "content/PitchGeometry.h"
+#include "economy/AchievementManager.h"
 #include "economy/GameConstants.h"
 #include "footballers/GoalKeeper.h"
 #include "footballers/Player.h"
@@ -759,22 +760,18 @@ void CoreGame::gamefinished() {
     if (score_local > score_visiting) {
         GameConstants::winner = Winner::PLAYER;
         ControllerScript::recordAMatchWon();
-        if (Prefs::GetInt(GameConstants::kNumberOfUnlockedAchievementsKey, 0) > 9) {
-            --GameConstants::matchesNeedToUpgradeLevel;
-            if (GameConstants::matchesNeedToUpgradeLevel <= 0) {
-                GameConstants::matchesNeedToUpgradeLevel = 5;
-                const int level = Prefs::GetInt(GameConstants::kPlayerLevelKey,
-                                                GameConstants::kDefaultPlayerLevel);
-                Prefs::SetInt(GameConstants::kPlayerLevelKey, level + 1);
-                Prefs::Flush();
-            }
-        }
+        // The run of wins in a row, which only a defeat ends.
+        Prefs::SetInt(GameConstants::kContinounsMatchedWonKey,
+                      Prefs::GetInt(GameConstants::kContinounsMatchedWonKey, 0) + 1);
+        AchievementManager::CountWinTowardsLevel();
     } else if (score_local < score_visiting) {
         GameConstants::winner = Winner::AI;
         Prefs::SetInt(GameConstants::kContinounsMatchedWonKey, 0);
     } else {
         GameConstants::winner = Winner::DRAW;
+        AchievementManager::UnlockAchievement(AchievementNames::DRAWAMATCH);
     }
+    AchievementManager::CheckProgress();
 
     GameStatsScript::ownTeamGoals = score_local;
     GameStatsScript::otherTeamGoals = score_visiting;

@@ -35,6 +35,8 @@ void AlertDialogManager::Build(GameObject& root) {
     UiText* label =
         MatchScreens::Label(panel, "Description", "", 26.0f, {0.0f, -70.0f}, {500.0f, 120.0f});
     label->wrap = true;
+    label->bestFit = true;  // a long notice (the progress screen's help) shrinks to fit
+    label->minFontSize = 16.0f;
     self->descriptionLabel = label;
 
     // The price of saying yes, when there is one.

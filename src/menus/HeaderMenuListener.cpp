@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "ads/Advertising.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "menus/InstantiateMenuManager.h"
+#include "menus/MatchEndFlow.h"
 #include "menus/MatchScreens.h"
 #include "menus/MenuManager.h"
 #include "platform/GameObject.h"
@@ -25,15 +27,6 @@ constexpr float kBarHeight = 76.0f;
 constexpr int kOwnCanvasOrder = 55;  // over the screens when the header stands alone
 constexpr float kHomeSlot = 68.0f;   // what the home button takes at the right end
 
-// The advertising controller lives on the object tagged "UI"; until its hooks are in the
-// game a request is only reported.
-void AskAdvertising(const char* request) {
-    if (!GameObject::FindWithTag("UI")) {
-        Log::Debug(std::string("HeaderMenuListener: no advertising controller for ") + request);
-        return;
-    }
-    Log::Debug(std::string("HeaderMenuListener: ") + request + " asked; no advertising yet");
-}
 
 UiText* LeftLabel(UiRect* parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 box,
                   UiTextAnchor align) {
@@ -124,8 +117,7 @@ void HeaderMenuListener::freeCoinsButtonClicked() {
 }
 
 void HeaderMenuListener::ShowRewardVideo() {
-    GameConstants::rewardCurrentState = AdRewardStates::Header;
-    AskAdvertising("a reward video");
+    Advertising::AskReward(static_cast<int>(AdRewardStates::Header));
 }
 
 void HeaderMenuListener::EarnCoinsMenu() {
@@ -173,7 +165,7 @@ void HeaderMenuListener::EditPlayerButtonClicked() {
 }
 
 void HeaderMenuListener::moreGamesButtonClicked() {
-    AskAdvertising("more games");
+    MatchEndFlow::MoreGames();
 }
 
 void HeaderMenuListener::updateProfileButtonClicked() {

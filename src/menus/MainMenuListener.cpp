@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "economy/DailyRewardsScript.h"
 #include "economy/GameConstants.h"
 #include "economy/MatchFeeDialogListener.h"
 #include "match/ControllerScript.h"
@@ -150,6 +151,22 @@ void MainMenuListener::Build(GameObject& root) {
                                              {0.0f, 0.0f}, {120.0f, 54.0f}, {184.0f, 60.0f}, 26.0f);
     back->cancelButton = true;  // Escape, Backspace, the gamepad's B
     back->onClick.AddListener([self] { self->backuttonClicked(); });
+    // Sudden death: a series of eight, one defeat and out.
+    UiButton* sudden = HomeScreens::WideButton(modes, "SuddenDeath", "button_red", "icon_trophy",
+                                               "SUDDEN DEATH", {1.0f, 0.0f}, {-150.0f, 54.0f},
+                                               {260.0f, 60.0f}, 24.0f);
+    sudden->onClick.AddListener([self] { self->SuddenDeathButtonClicked(); });
+
+    // The daily challenge, once a day, with the time left while it is locked.
+    UiButton* daily = HomeScreens::WideButton(modes, "DailyChallenge", "button_orange", "icon_star",
+                                              "DAILY CHALLENGE", {1.0f, 0.0f}, {-196.0f, 54.0f},
+                                              {330.0f, 60.0f}, 24.0f);
+    daily->onClick.AddListener([self] { self->dailyChallengeButtonClicked(); });
+    self->dailyRewards = root.AddComponent<DailyRewardsScript>();
+    self->dailyRewards->dailyChallengeButton = daily->gameObject();
+    self->dailyRewards->remainingTime =
+        HomeScreens::Text(modes, "RemainingTime", "", 20.0f, {1.0f, 0.0f}, {-196.0f, 104.0f},
+                          {330.0f, 30.0f});
 
     // The unlock panel over everything, shown by the lock.
     UiRect* panelRoot = UiRect::Create("alertPanel", screen);
@@ -258,6 +275,14 @@ void MainMenuListener::PaneltiesButtonClicked() {
     Replace(TL_OPEN_SCREEN(versusMenu));
 }
 
+void MainMenuListener::dailyChallengeButtonClicked() {
+    if (!dailyRewards || !dailyRewards->playDailyChallengeButton()) return;  // still locked
+    GameModeManager::mode = GameMode::DAILY_CHALLENGE;
+    DrawOpponent();
+    Log::Debug("MainMenuListener: daily challenge against " + ControllerScript::team2Name);
+    Replace(TL_OPEN_SCREEN(versusMenu));
+}
+
 void MainMenuListener::openChallengeMode() {
     GameModeManager::mode = GameMode::WORLDMAP;
     Replace(TL_OPEN_SCREEN(challengeMode));
@@ -361,12 +386,18 @@ void MainMenuListener::unlockThisMode() {
 }
 
 void MainMenuListener::MoreGamesButtonClicked() {
-    MatchEndFlow::AskAdvertising("OnMoreGames");
+    MatchEndFlow::MoreGames();
 }
 
 void MainMenuListener::backuttonClicked() {
     MenuManager::state = MenuState::WELCOME;
     Replace(TL_OPEN_SCREEN(welcomeMenu));
+}
+
+void MainMenuListener::SuddenDeathButtonClicked() {
+    GameModeManager::mode = GameMode::SUDDEN_DEATH;
+    MenuManager::state = MenuState::SUDDEN_DEATH_MENU;
+    Replace(TL_OPEN_SCREEN(suddenDeath));
 }
 
 }  // namespace tl

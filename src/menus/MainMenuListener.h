@@ -1,7 +1,7 @@
 // MainMenuListener: the main menu of modes (`mainMenu`, root tagged "MainMenu"): quick
 // match, penalties, the world-map challenge, the World Cup (a 120-coin lock, then a
-// 150-coin entry fee once per World Cup) and the league; Back (or Escape) returns to the
-// welcome screen.
+// 150-coin entry fee once per World Cup), the league and the daily challenge (a match
+// against a drawn opponent, once a day); Back (or Escape) returns to the welcome screen.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 
 namespace tl {
 
+class DailyRewardsScript;
 class GameObject;
 class UiCanvasGroup;
 class UiText;
@@ -31,6 +32,7 @@ public:
 
     GameObject* LockWorldCup = nullptr;  // over the World Cup card until "WorldCup" is set
     GameObject* alertPanel = nullptr;    // the lock's unlock panel
+    DailyRewardsScript* dailyRewards = nullptr;  // the gate of the daily challenge button
 
     // The screen's objects under a template root named "mainMenu".
     static void Build(GameObject& root);
@@ -47,6 +49,9 @@ public:
     void quickButtonClicked();
     void PaneltiesButtonClicked();
     void openChallengeMode();
+    // The daily challenge, when its gate is open: the use is recorded, an opponent drawn
+    // and the versus screen opened.
+    void dailyChallengeButtonClicked();
     // The World Cup without its fee once three matches are won or the unlock is not asked.
     void worldCupButtonClicked();
     // The World Cup entry: straight in once the fee is paid, else the fee is asked.
@@ -54,6 +59,7 @@ public:
     // The fee dialog's OK: pays and enters, or shows what is missing.
     void wcUnlockMethodCalled();
     void LeagueButtonClicked();
+    void SuddenDeathButtonClicked();  // the series screen, in the sudden-death mode
     void worlcupUnlock();
     void closeAlertBody();
     // The lock's unlock: 120 coins, or the insufficient-coins dialog with the full price.

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ads/Advertising.h"
 #include "match/ControllerScript.h"
 #include "match/GameStatsScript.h"
+#include "menus/InstantiateMenuManager.h"
 #include "menus/MatchScreens.h"
+#include "menus/NoVideoAlertDialogManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/MeshData.h"
@@ -54,11 +57,11 @@ Next MatchEndFlow::AfterSummary(GameMode mode, Winner winner, bool matchWin) {
         case GameMode::QUICK_MATCH:
         case GameMode::WORLDMAP:
         case GameMode::PENALTY:
+        case GameMode::DAILY_CHALLENGE:  // paid like a quick match, counted on its end screen
             return won || matchWin ? TL_NEXT(CollectCoins) : TL_NEXT(matchendQuick);
         case GameMode::WORLDCUP:
         case GameMode::QUARTERFINAL:
             return won ? TL_NEXT(WCMatchCollectCoins) : ResultScreen(mode);
-        case GameMode::DAILY_CHALLENGE:
         case GameMode::MAP:
             // Only a quit shows these matches' result; a played one ends on the menu.
             return kNone;
@@ -76,6 +79,7 @@ Next MatchEndFlow::AfterCollect(GameMode mode) {
         case GameMode::QUICK_MATCH:
         case GameMode::WORLDMAP:
         case GameMode::PENALTY:
+        case GameMode::DAILY_CHALLENGE:
             return TL_NEXT(matchendQuick);
         default:
             return TL_NEXT(WCMatchEndMenuManager);
@@ -154,8 +158,13 @@ void MatchEndFlow::SetFlag(UiImage* flag, const std::string& team) {
 }
 
 void MatchEndFlow::AskAdvertising(std::string_view state) {
-    if (!GameObject::FindWithTag("UI")) return;
-    Log::Debug("advertising: " + std::string(state));
+    Advertising::Ask(state);
+}
+
+void MatchEndFlow::MoreGames() {
+    Advertising::Ask("OnMoreGames");
+    NoVideoAlertDialogManager::descriptionText = kOfflineNotice;
+    TL_OPEN_SCREEN(noAdsMenu);
 }
 
 void MatchEndFlow::Report(std::string_view mode, std::string_view event) {

@@ -64,6 +64,10 @@ public:
     static void SetFlag(UiImage* flag, const std::string& team);
     // Hands an advertising state to the advertising controller (tag "UI") when it exists.
     static void AskAdvertising(std::string_view state);
+    // A more-games button: nothing opens off the machine, a notice says so.
+    static void MoreGames();
+    static constexpr const char* kOfflineNotice =
+        "Touchline plays offline: there is nothing to open outside the game.";
     // An analytics event through the screen catalogue, when there is one.
     static void Report(std::string_view mode, std::string_view event);
 };

@@ -55,21 +55,8 @@ constexpr std::array kRegions{
 
 UiSlider* Bar(UiRect* panel, const char* name, const char* caption, float y) {
     MatchScreens::Label(panel, name, caption, 20.0f, {-220.0f, y}, {160.0f, 28.0f});
-    UiRect* track = UiRect::Create(std::string(name) + "Bar", panel);
-    track->Place({0.5f, 1.0f}, {60.0f, y}, {360.0f, 24.0f});
-    track->gameObject()->AddComponent<UiImage>()->SetSprite(
-        Resources::Find<ImageData>("Sprites/bar_back"));
-    UiRect* fill = UiRect::Create("Fill", track);
-    fill->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-    fill->sizeDelta = {0.0f, 0.0f};
-    auto* fillImage = fill->gameObject()->AddComponent<UiImage>();
-    fillImage->SetSprite(Resources::Find<ImageData>("Sprites/bar_sprint"));
-    fillImage->raycastTarget = false;
-    auto* slider = track->gameObject()->AddComponent<UiSlider>();
-    slider->interactable = false;
-    slider->fillRect = fill;
-    slider->SetValueWithoutNotify(0.0f);
-    return slider;
+    return MatchScreens::Bar(panel, std::string(name) + "Bar", {0.5f, 1.0f}, {60.0f, y},
+                             {360.0f, 24.0f});
 }
 
 // A bar stops on its target rather than past it, so a value that is never 1 never shows 1.
@@ -326,7 +313,7 @@ void MatchEndMenuScript::ShowRewardVideo() {
 }
 
 void MatchEndMenuScript::MoreGamesButtonCLicked() {
-    MatchEndFlow::AskAdvertising("OnMoreGames");
+    MatchEndFlow::MoreGames();
 }
 
 void MatchEndMenuScript::OnDestroy() {

@@ -25,6 +25,7 @@
 #include "platform/UiCanvas.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
+#include "platform/UiSlider.h"
 #include "platform/UiText.h"
 
 namespace tl {
@@ -109,6 +110,22 @@ UiButton* MatchScreens::Button(UiRect* parent, const char* name, const char* spr
     text->fontStyle = FontStyle::BOLD;
     button->onClick.AddListener(std::move(onClick));
     return button;
+}
+
+UiSlider* MatchScreens::Bar(UiRect* parent, const std::string& name, glm::vec2 anchor,
+                            glm::vec2 at, glm::vec2 size, const char* fill) {
+    UiRect* track = UiRect::Create(name, parent);
+    track->Place(anchor, at, size);
+    Image(track, "bar_back");
+    UiRect* fillRect = UiRect::Create("Fill", track);
+    fillRect->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    fillRect->sizeDelta = {0.0f, 0.0f};
+    Image(fillRect, fill)->raycastTarget = false;
+    auto* slider = track->gameObject()->AddComponent<UiSlider>();
+    slider->interactable = false;
+    slider->fillRect = fillRect;
+    slider->SetValueWithoutNotify(0.0f);
+    return slider;
 }
 
 void MatchScreens::OpenQuickMatchEnd(const char* caller) {

@@ -13,6 +13,7 @@ class GameObject;
 class UiButton;
 class UiImage;
 class UiRect;
+class UiSlider;
 class UiText;
 
 class MatchScreens {
@@ -51,6 +52,11 @@ public:
     static UiButton* IconButton(UiRect* parent, const char* name, const char* back,
                                 const char* icon, glm::vec2 anchor, glm::vec2 at, float size,
                                 std::function<void()> onClick);
+
+    // A bar that only shows a value (0..1): a `fill` sprite over the track of `size`, placed
+    // at `at` from `anchor` as UiRect::Place does, empty at first.
+    static UiSlider* Bar(UiRect* parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
+                         glm::vec2 size, const char* fill = "bar_sprint");
 
     // The loading overlay (the catalogue's), normal time, then the menu scene.
     static void LoadMainMenuScene();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "economy/AchievementManager.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "menus/InstantiateMenuManager.h"
@@ -42,6 +43,8 @@ bool MenuManager::InMenuScene() {
 
 void MenuManager::Start() {
     GameConstants::loadMySelectedTeam();
+    // Whatever the last visit earned (a match's goals and wins, coins) unlocks here.
+    AchievementManager::CheckProgress();
     // The first menu of a run with the advertising controller up reads the team once more,
     // after the controller's own start-up.
     if (GameObject::FindWithTag("UI") && GameConstants::isfirstTime) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ads/Advertising.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "match/CoreGame.h"
@@ -183,14 +184,12 @@ void PauseMenuListener::RestartButtonClicked() {
 }
 
 void PauseMenuListener::MoreGamesButtonCLicked() {
-    MatchEndFlow::AskAdvertising("OnMoreGames");
+    MatchEndFlow::MoreGames();
 }
 
 void PauseMenuListener::ShowRewardVideo() {
-    GameConstants::rewardCurrentState = AdRewardStates::Pause;
-    MatchEndFlow::AskAdvertising("OnRewarded");
-    GameConstants::updateCoins(GameConstants::getCoins() + kRewardVideoCoins);
-    HeaderMenuListener::RefreshHeader();
+    // Paid by the video's end (the reward handler), never by the press.
+    Advertising::AskReward(static_cast<int>(AdRewardStates::Pause));
 }
 
 }  // namespace tl

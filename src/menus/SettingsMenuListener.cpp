@@ -278,7 +278,7 @@ void SettingsMenuListener::TutorialConfirmed() {
 }
 
 void SettingsMenuListener::moreGamesButtonClicked() {
-    MatchEndFlow::AskAdvertising("OnMoreGames");
+    MatchEndFlow::MoreGames();
 }
 
 void SettingsMenuListener::clearAllProgress() {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/Advertising.h"
 #include "controls/Autopilot.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
@@ -99,17 +100,7 @@ void RegisterPenaltyAutopilotPlan() {
     Autopilot::RegisterPlan("penalty", [] {
         AutopilotPlan plan;
         plan.mode = "PENALTY";
-        plan.toMatch = {
-            {"welcomeMenu", "Play"},
-            {"mainMenu", "Penalties"},
-            {"versusMenu", "Start"},
-            {"PlayerLineUpMenu3d", "Next"},
-            {"uniformSelection", "Next"},
-            {"ballSelectionMenu", "Next"},
-            {"StadiumSelectionMenu", "Next"},
-            {"gymMenu", "Back"},
-            {"teamSelection", "Back"},
-        };
+        plan.toMatch = AutopilotPlan::MatchSetUp("Penalties");
         // Once the shootout is up, its own pilot plays it; its report is the run's.
         plan.takeOver = [](Autopilot& pilot) {
             if (!paneltyShootListener::share) return false;
@@ -180,6 +171,7 @@ Vec2 PenaltyAutopilot::ToWindow(Vec2 uiPixels) const {
 
 void PenaltyAutopilot::LateUpdate() {
     if (finished_) return;
+    if (Advertising::Showing()) return;  // the menus' autopilot closes it first
     if (Time::realtimeSinceStartup() - realStart_ > kGiveUpSeconds) {
         Log::Warning("autopilot: the shootout has not ended after ten minutes; giving up");
         Finish(report_.screens.empty() ? std::string("PenaltyScene") : report_.screens.back());

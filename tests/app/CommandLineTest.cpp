@@ -70,6 +70,10 @@ TEST(CommandLine, AutoplayWritesItsReport) {
     EXPECT_TRUE(j["winner"] == "PLAYER" || j["winner"] == "AI" || j["winner"] == "DRAW");
     EXPECT_EQ(j["goals"].size(), j["score"][0].get<size_t>() + j["score"][1].get<size_t>());
     EXPECT_NE(r.output.find("\"wall_seconds\""), std::string::npos);  // also on stdout
+    // Every report names the achievements and the level; on a fresh install each unlocked
+    // achievement is one level.
+    ASSERT_TRUE(j["achievements"].is_array());
+    EXPECT_EQ(j["player_level"], 1 + j["achievements"].size());
     // The walk through the menus went home again, and the run's events were kept locally.
     ASSERT_FALSE(j["screens"].empty());
     EXPECT_EQ(j["screens"].front(), "welcomeMenu");
@@ -113,6 +117,67 @@ TEST(CommandLine, AutoplayPenaltyPlaysAShootout) {
     EXPECT_TRUE(j["winner"] == "PLAYER" || j["winner"] == "AI" || j["winner"] == "DRAW");
     EXPECT_EQ(j["coins_after"].get<int>() - j["coins_before"].get<int>(),
               j["winner"] == "PLAYER" ? 40 : 0);
+    ASSERT_TRUE(j["achievements"].is_array());
+    EXPECT_EQ(j["player_level"], 1 + j["achievements"].size());
+}
+
+// `--autoplay daily` plays the main menu's daily challenge and comes home to its countdown;
+// a second run the same day finds the button locked (the store kept the use), and the
+// progress screen then shows both runs' figures.
+// One autoplay run of `mode` on the data folder in `dir`: its exit code and its report.
+struct AutoplayRun {
+    int exitCode = -1;
+    nlohmann::json report;
+    std::string output;
+};
+AutoplayRun Autoplay(const tl::test::TempDir& dir, const std::string& mode) {
+    const auto file = dir.path() / (mode + ".json");
+    const ProcessResult r = RunTouchline("--headless --autoplay " + mode + " --seed 6 --report '" +
+                                         file.string() + "' --data-dir '" +
+                                         (dir.path() / "data").string() + "'");
+    const std::optional<std::string> text = tl::ReadWholeFile(file, 1 << 20);
+    return {r.exitCode, text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(),
+            r.output};
+}
+
+TEST(CommandLine, AutoplayDailyPlaysTheChallengeOnceADay) {
+    tl::test::TempDir dir;
+    const AutoplayRun first = Autoplay(dir, "daily");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const nlohmann::json& j = first.report;
+    EXPECT_EQ(j["mode"], "DAILY_CHALLENGE");
+    EXPECT_EQ(j["clock"], "60:00");
+    const auto& screens = j["screens"];
+    ASSERT_GE(screens.size(), 4u);
+    EXPECT_EQ(screens[0], "welcomeMenu");
+    EXPECT_EQ(screens[1], "mainMenu");
+    EXPECT_EQ(screens[2], "versusMenu");
+    EXPECT_EQ(screens.back(), "mainMenu");
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "matchendQuick"), screens.end());
+    const bool won = j["winner"] == "PLAYER";
+    EXPECT_EQ(std::find(screens.begin(), screens.end(), "CollectCoins") != screens.end(), won);
+    EXPECT_EQ(j["coins_after"].get<int>() - j["coins_before"].get<int>(), won ? 40 : 0);
+    const auto& daily = j["daily"];
+    EXPECT_EQ(daily["challenges_played"], 1);
+    EXPECT_EQ(daily["challenges_won"], won ? 1 : 0);
+    EXPECT_EQ(daily["play_date"].get<std::string>().size(), 20u) << daily;  // ISO-8601 UTC
+    EXPECT_EQ(daily["button_text"].get<std::string>().rfind("Time : 23 : 5", 0), 0u) << daily;
+    ASSERT_TRUE(j["achievements"].is_array());
+    EXPECT_EQ(j["player_level"], 1 + j["achievements"].size());
+
+    const AutoplayRun again = Autoplay(dir, "daily");
+    EXPECT_EQ(again.exitCode, 1) << again.output;
+    EXPECT_EQ(again.report["stuck_on"], "mainMenu");
+    EXPECT_EQ(again.report["daily"]["challenges_played"], 1);
+    EXPECT_EQ(again.report["daily"]["play_date"], daily["play_date"]);
+
+    const AutoplayRun progress = Autoplay(dir, "progress");
+    ASSERT_EQ(progress.exitCode, 0) << progress.output;
+    const nlohmann::json& q = progress.report;
+    EXPECT_EQ(q["mode"], "PROGRESS");
+    EXPECT_EQ(q["progress"]["challengesLabel"], std::string(won ? "1" : "0") + "/1");
+    EXPECT_EQ(q["progress"]["Level"], std::to_string(q["player_level"].get<int>()));
+    EXPECT_EQ(q["progress"]["totalMatchesWonLabel"], won ? "1" : "0");
 }
 
 TEST(CommandLine, HelpAndVersion) {

@@ -84,8 +84,9 @@ TEST_F(MatchClock, MinuteSixtyEndsTheMatchWithTheResult) {
         EXPECT_EQ(Prefs::GetInt(GameConstants::kScoreVisitKey, -1), c.other);
         EXPECT_EQ(ControllerScript::totalNumberOfMatchesWon(),
                   wonBefore + (c.winner == Winner::PLAYER ? 1 : 0));
+        // A win extends the run, a defeat ends it, a draw leaves it.
         EXPECT_EQ(Prefs::GetInt(GameConstants::kContinounsMatchedWonKey, -1),
-                  c.winner == Winner::AI ? 0 : 4);
+                  c.winner == Winner::AI ? 0 : c.winner == Winner::PLAYER ? 5 : 4);
         EXPECT_FALSE(core->shouldDisplaySummary);
         EXPECT_FALSE(core->goalKeeperOwn->activeSelf());
         EXPECT_EQ(ball->owner, nullptr);

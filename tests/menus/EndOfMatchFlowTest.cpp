@@ -64,7 +64,7 @@ TEST_F(EndOfMatchFlowTest, EveryModeLeadsToItsNextScreen) {
         {GameMode::QUICK_MATCH, "CollectCoins", "matchendQuick", "matchendQuick"},
         {GameMode::WORLDMAP, "CollectCoins", "matchendQuick", "matchendQuick"},
         {GameMode::TUTORIAL, "", "", ""},
-        {GameMode::DAILY_CHALLENGE, "", "", "matchendQuick"},
+        {GameMode::DAILY_CHALLENGE, "CollectCoins", "matchendQuick", "matchendQuick"},
         {GameMode::TOURNAMENT, "", "", ""},
         {GameMode::WORLDCUP, "WCMatchCollectCoins", "WCMatchEndMenuManager",
          "WCMatchEndMenuManager"},
@@ -109,7 +109,8 @@ TEST_F(EndOfMatchFlowTest, EveryModeLeadsToItsNextScreen) {
         Open("CollectCoins");
         Press("CollectCoins", "Collect");
         const bool quickFamily = row.mode == GameMode::QUICK_MATCH ||
-                                 row.mode == GameMode::WORLDMAP || row.mode == GameMode::PENALTY;
+                                 row.mode == GameMode::WORLDMAP || row.mode == GameMode::PENALTY ||
+                                 row.mode == GameMode::DAILY_CHALLENGE;
         EXPECT_TRUE(LandedOn(quickFamily ? "matchendQuick" : "WCMatchEndMenuManager"));
         EXPECT_EQ(GameObject::Find("CollectCoins"), nullptr);
     }
@@ -332,9 +333,12 @@ TEST_F(EndOfMatchFlowTest, TheDoublingOfferAsksForAVideoAndPaysNothingItself) {
     Open("matchendQuick");
     const int coins = GameConstants::getCoins();
     Press("matchendQuick", "DoubleCoins");
-    EXPECT_TRUE(GameConstants::DoubleCoinsReward);
     EXPECT_EQ(GameConstants::rewardCurrentState, AdRewardStates::HalfCoins);
     EXPECT_EQ(GameConstants::getCoins(), coins);
+    // No video provider here: the player is told, and no doubling is left pending for a
+    // later video to pay.
+    EXPECT_NE(GameObject::Find("noAdsMenu"), nullptr);
+    EXPECT_FALSE(GameConstants::DoubleCoinsReward);
     EXPECT_NE(GameObject::Find("matchendQuick"), nullptr);  // the screen stays
 }
 
@@ -353,13 +357,14 @@ TEST_F(EndOfMatchFlowTest, RestartingReloadsTheMatch) {
     }
 }
 
-TEST_F(EndOfMatchFlowTest, ThePauseScreensVideoPaysAtOnce) {
+TEST_F(EndOfMatchFlowTest, ThePauseScreensVideoPaysNothingAtThePress) {
     LoadEmpty();
     GameModeManager::mode = GameMode::QUICK_MATCH;
     Open("pauseMenu");
     const int coins = GameConstants::getCoins();
     Press("pauseMenu", "RewardVideo");
-    EXPECT_EQ(GameConstants::getCoins(), coins + 20);
+    EXPECT_EQ(GameConstants::getCoins(), coins);  // a video's end pays, never the press
+    EXPECT_NE(GameObject::Find("noAdsMenu"), nullptr);
     EXPECT_EQ(GameConstants::rewardCurrentState, AdRewardStates::Pause);
     EXPECT_EQ(Time::timeScale(), 0.0f);  // still paused
 }

@@ -53,6 +53,9 @@ public:
         Step();
         core_ = CoreGame::inGame;
         if (!core_) return;
+        // Play on the intro cut scene, as a player presses it.
+        input_.script().HoldKey(Key::Enter, input_.script().FromNow(2));
+        for (int i = 0; i < 4; ++i) Step();
         input_.Play(StickRunningSquares());
         core_->SetState(static_cast<int>(InGameState::KICK_OFF));
         for (int i = 0; i < settleSteps; ++i) Step();

@@ -6,6 +6,10 @@
 #include <utility>
 
 #include "ads/Advertising.h"
+#include "competitions/CareerAutopilot.h"
+#include "competitions/MapScene.h"
+#include "competitions/SuddenDeath.h"
+#include "competitions/WorldCupAutopilot.h"
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
@@ -15,6 +19,7 @@
 #include "menus/MainMenuScene.h"
 #include "menus/MatchScreens.h"
 #include "menus/PreviewPanel.h"
+#include "menus/VictoryScene.h"
 #include "penalty/PenaltyAutopilot.h"
 #include "penalty/PenaltyScene.h"
 #include "platform/AnimationSystem.h"
@@ -67,12 +72,17 @@ void GameSetup::RegisterScenes() {
         PreviewPanel::Build("Pakistan", "Sweden");
     });
     RegisterPenaltyScene();
+    RegisterVictoryScene();
+    RegisterMapScene();
 }
 
 void GameSetup::RegisterAutopilotPlans() {
     RegisterPenaltyAutopilotPlan();
+    RegisterCareerAutopilotPlan();
     RegisterDailyAutopilotPlan();
     RegisterProgressAutopilotPlan();
+    RegisterWorldCupAutopilotPlan();
+    RegisterSuddenDeathAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {

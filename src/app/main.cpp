@@ -224,6 +224,7 @@ int main(int argc, char** argv) {
         std::optional<std::string> reportJson;
         bool reachedEnd = false;
         std::string stuckOn;
+        std::string failure;
         if (opt.autoplay) {
             tl::Autopilot* pilot = tl::Autopilot::Begin(seed, true, tl::Autopilot::Start::MENUS,
                                                         opt.autoplayMode, opt.matches);
@@ -231,6 +232,7 @@ int main(int argc, char** argv) {
                 reportJson = r.ToJson();
                 reachedEnd = r.reachedEndScreen;
                 stuckOn = r.stuckOn;
+                failure = r.failure;
             };
         } else {
             tl::SceneManager::LoadScene(opt.scene);
@@ -266,7 +268,10 @@ int main(int argc, char** argv) {
                 exitCode = 1;
             } else {
                 if (!WriteReport(*reportJson, opt.report)) exitCode = 1;
-                if (!stuckOn.empty()) {
+                if (!failure.empty()) {
+                    std::fprintf(stderr, "touchline: --autoplay: %s\n", failure.c_str());
+                    exitCode = 1;
+                } else if (!stuckOn.empty()) {
                     std::fprintf(stderr, "touchline: --autoplay: stuck on the %s screen\n",
                                  stuckOn.c_str());
                     exitCode = 1;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "competitions/CoreLevels.h"
 #include "competitions/EnemyInstantiationScript.h"
 #include "competitions/FigureStand.h"
 #include "competitions/FlagScript.h"
@@ -243,9 +244,11 @@ void SelectEnemyPlayerScript::Awake() {
             InstantiateEnemy();  // starts the roulette
             break;
         case GameMode::WORLDMAP:
-            // Level n is played against number n of the top international list; the level's
-            // statement comes with the world map.
+            // Level n is played against number n of the top international list.
             playerNum = ControllerScript::team2;
+            if (const CoreLevels::Level* level = CoreLevels::LevelAt(ControllerScript::team2)) {
+                SetText(levelInstructions, level->statement);
+            }
             if (InstantiateMenuManager::mInstance) {
                 InstantiateMenuManager::mInstance->ModeAnalytics("WorldMap", "LevelStarted");
             }

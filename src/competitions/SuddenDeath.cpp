@@ -4,6 +4,9 @@
 #include <cctype>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "controls/Autopilot.h"
 #include "economy/GameConstants.h"
 #include "economy/InsufficientAmountDialogListener.h"
 #include "match/ControllerScript.h"
@@ -449,6 +452,48 @@ void RegisterSuddenDeathScreens() {
     MatchScreens::RegisterField("matchendLeague", TournamentPostMatchSummary::Build);
     Resources::Register<ObjectTemplate>(
         koFinalDialogueListener::kPath, ObjectTemplate::Make("koFinalDialog", koFinalDialogueListener::Build));
+}
+
+void RegisterSuddenDeathAutopilotPlan() {
+    Autopilot::RegisterPlan("suddendeath", [] {
+        AutopilotPlan plan;
+        plan.mode = "SUDDEN_DEATH";
+        // Later entries are the screens that open over earlier ones.
+        plan.toMatch = {
+            {"welcomeMenu", "Play"},
+            {"mainMenu", "SuddenDeath"},
+            {"suddenDeath", "Next"},
+            // A series that is over: a new one.
+            {"alertMenu", "OK"},
+            {"PlayerCelebrationMenu", "Back"},
+            {"koFinalDialog", "OK"},
+        };
+        const std::vector<AutopilotPlan::Step> setUp = AutopilotPlan::MatchSetUp("SuddenDeath");
+        for (const AutopilotPlan::Step& step : setUp) {
+            if (step.root != "welcomeMenu" && step.root != "mainMenu") plan.toMatch.push_back(step);
+        }
+        // A won match goes on; a lost one has only the way back to the series.
+        plan.inMatch = {{"CollectCoins", "Collect"},
+                        {"matchendLeague", "Next"},
+                        {"matchendLeague", "MainMenu"}};
+        plan.matchEnd = "matchendLeague";
+        plan.leave = {{"PlayerCelebrationMenu", "Back"},
+                      {"koFinalDialog", "OK"},
+                      {"suddenDeath", "Back"}};
+        plan.moreMatches = [] {
+            // The series ends with a defeat or with its eighth win.
+            return GameConstants::isSuddenMatchWinner == 1 && !SuddenDeath::Complete();
+        };
+        plan.report = [](nlohmann::ordered_json& report) {
+            report["suddendeath"] = {
+                {"match_number", GameConstants::suddenDeathMatchNumber},
+                {"knocked_out", GameConstants::suddenDeathMatchNumber - 1},
+                {"last_won", GameConstants::isSuddenMatchWinner == 1},
+                {"finished", SuddenDeath::Complete() || GameConstants::isSuddenMatchWinner == 0},
+            };
+        };
+        return plan;
+    });
 }
 
 }  // namespace tl

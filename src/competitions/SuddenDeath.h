@@ -111,5 +111,6 @@ public:
 };
 
 void RegisterSuddenDeathScreens();
+void RegisterSuddenDeathAutopilotPlan();
 
 }  // namespace tl

@@ -14,6 +14,7 @@
 #include "content/Pitch.h"
 #include "content/Stadium.h"
 #include "content/UiSprites.h"
+#include "content/WorldMapArt.h"
 #include "platform/Resources.h"
 
 namespace tl {
@@ -71,6 +72,7 @@ void ContentLibrary::RegisterAll() {
     UiSprites::RegisterAll();
     MenuIcons::RegisterAll();
     Crowd::RegisterAll();
+    WorldMapArt::Register();
     for (int n = 1; n <= Pitch::kGroundCount; ++n) {
         Resources::RegisterLazy<ImageData>("Grass/ground" + std::to_string(n),
                                            [n] { return Pitch::GroundTexture(n); });

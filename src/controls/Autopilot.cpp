@@ -122,6 +122,7 @@ constexpr ScreenButton kScreens[] = {
     {"matchendQuick", "Continue"},
     {"summaryMenu", "Continue"},
     {"FreeKickDialog", "FreeKick"},  // brought down: take the free kick
+    {"CutSceneButton", "CutSceneButton"},  // the intro cut scene: Play
 };
 
 // The quick match: from the welcome screen through the modes, the versus screen (its start
@@ -272,6 +273,7 @@ std::string AutopilotReport::ToJson() const {
         }
     }
     if (!stuckOn.empty()) j["stuck_on"] = stuckOn;
+    if (!failure.empty()) j["failure"] = failure;
     j["sim_seconds"] = std::round(simSeconds * 1000.0) / 1000.0;
     j["wall_seconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
     return j.dump(2);
@@ -313,12 +315,8 @@ Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone, Start start,
 
     // A quick match, as its set-up screen starts one.
     GameModeManager::mode = GameModeManager::GameMode::QUICK_MATCH;
+    // On a new data folder the first match is the tutorial, and the autopilot plays it.
     GameConstants::TutorialOnHai = false;
-    if (GameConstants::totalNumberOfMatchesPlayed() <= 0) {
-        // The very first match would be the tutorial; the autopilot plays a real match.
-        Log::Info("autopilot: first match on this data folder; the tutorial is skipped");
-        GameConstants::recordAMatchPlay();
-    }
     if (start == Start::MENUS) {
         pilot->phase_ = Phase::Menus;
         MenuManager::state = MenuState::WELCOME;
@@ -355,6 +353,12 @@ void Autopilot::LateUpdate() {
     // Unscaled, so a screen that froze the game for good counts too.
     if (Time::realtimeSinceStartup() - realStart_ > kGiveUpSeconds) {
         Log::Warning("autopilot: no end screen after 30 minutes of game time; giving up");
+        // A run of several matches gave up in the middle of one: it did not get through.
+        if (report_.stuckOn.empty()) {
+            report_.stuckOn = phase_ == Phase::Playing ? std::string("match")
+                              : report_.screens.empty() ? std::string("first")
+                                                        : report_.screens.back();
+        }
         Finish();
         return;
     }
@@ -375,9 +379,11 @@ void Autopilot::LateUpdate() {
         // once the match is gone, and a run through the menus ends on the main menu.
         if (!core) {
             ++report_.matchesPlayed;
+            if (plan_.matchEnded) plan_.matchEnded(*this);
             if (start_ == Start::MENUS) {
                 // On to the next match, or home.
-                phase_ = report_.matchesPlayed < matches_ ? Phase::Menus : Phase::Returning;
+                const bool more = !plan_.moreMatches || plan_.moreMatches();
+                phase_ = report_.matchesPlayed < matches_ && more ? Phase::Menus : Phase::Returning;
                 menuScreen_ = nullptr;
                 menuScreenFor_ = 0.0f;
             } else {
@@ -468,19 +474,31 @@ bool Autopilot::HandleScreens() {
     for (const AutopilotPlan::Step& s : plan_.inMatch) {
         GameObject* screen = GameObject::Find(s.root);
         if (!screen) continue;
+        const bool ends = s.root == plan_.matchEnd;
         if (screen != pressedScreen_) {
             pressedScreen_ = screen;
             screenWait_ = 0.0f;
             NoteScreen(s.root);
+            if (ends) RecordEnd(false);
             return true;
         }
+        // A screen may offer one of two ways on (a lost match has no next): the next step
+        // for the same screen names the other.
+        if (!HasButton(screen, s.button)) continue;
         screenWait_ += Time::unscaledDeltaTime();
         if (screenWait_ < kScreenReadTime) return true;
         screenWait_ = 0.0f;
-        PressButtonOf(screen, s.button.c_str());
+        if (PressButtonOf(screen, s.button.c_str()) && ends) phase_ = Phase::Leaving;
         return true;
     }
     pressedScreen_ = nullptr;
+    return false;
+}
+
+bool Autopilot::HasButton(GameObject* screen, const std::string& name) {
+    for (UiButton* b : screen->GetComponentsInChildren<UiButton>()) {
+        if (b->gameObject()->name() == name && b->gameObject()->activeInHierarchy()) return true;
+    }
     return false;
 }
 
@@ -534,6 +552,8 @@ void Autopilot::NoteScreen(const std::string& root) {
 }
 
 void Autopilot::MatchStarted() {
+    // Each match of a run has the whole time allowance to itself.
+    realStart_ = Time::realtimeSinceStartup();
     // What the set-up screens left for the match.
     report_.team1 = ControllerScript::team1Name;
     report_.team2 = ControllerScript::team2Name;
@@ -630,15 +650,26 @@ void Autopilot::WalkMenus() {
             return;
         }
     }
+    std::string button = step->button;
+    if (plan_.button && !leaving) {
+        if (std::string now = plan_.button(step->root, *this); !now.empty()) button = now;
+        if (finished_) return;  // the plan gave the run up
+    }
     // Pressed only once it takes a press (the versus screen's start waits for its draw);
     // pressed again later if the first press did not take.
     for (UiButton* b : screen->GetComponentsInChildren<UiButton>()) {
-        if (b->gameObject()->name() != step->button) continue;
+        if (b->gameObject()->name() != button) continue;
         if (!b->IsInteractable() || !b->gameObject()->activeInHierarchy()) return;
         menuWait_ = 0.0f;
-        PressButtonOf(screen, step->button.c_str());
+        PressButtonOf(screen, button.c_str());
         return;
     }
+}
+
+void Autopilot::Fail(const std::string& why) {
+    Log::Warning("autopilot: " + why);
+    report_.failure = why;
+    Finish();
 }
 
 void Autopilot::FinishWith(const std::string& json, const std::string& stuckOn) {
@@ -683,6 +714,7 @@ void Autopilot::Play(CoreGame& core, Ball& ball) {
     const float dt = Time::deltaTime();
     tackleCooldown_ = std::max(0.0f, tackleCooldown_ - dt);
     passCooldown_ = std::max(0.0f, passCooldown_ - dt);
+    if (PlayTutorial(core, ball)) return;
 
     if (core.state != InGameState::PLAYING) {
         shootHeld_ = -1.0f;

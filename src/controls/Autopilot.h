@@ -78,6 +78,8 @@ struct AutopilotReport {
     std::vector<std::string> screens;
     // The screen the run could not get past ("" when it got through).
     std::string stuckOn;
+    // Why a plan gave the run up before it could play (a fee it cannot pay); "" otherwise.
+    std::string failure;
     int matchesPlayed = 0;  // matches that reached their end screen in this run
     // The achievements unlocked and the player level as the run ended (every mode).
     std::vector<std::string> achievements;
@@ -123,9 +125,20 @@ struct AutopilotPlan {
     std::string home = "mainMenu";     // the run ends here after its last match
     // What to press first on a screen of `toMatch` (a kit, a ball), "" for nothing.
     std::function<std::string(std::string_view root, Autopilot& pilot)> choose;
+    // The button to press on a screen of `toMatch` when it depends on what the screen
+    // shows now; "" for the step's own button.
+    std::function<std::string(std::string_view root, Autopilot& pilot)> button;
+    // The screen of `inMatch` whose button leaves the match, as the quick-match end screen
+    // does ("" when the mode ends on that one).
+    std::string matchEnd;
+    // After each match: false ends the run there, before the matches asked for (the
+    // competition is over). Unset: every match asked for is played.
+    std::function<bool()> moreMatches;
     // Called every frame before a match: true once it has taken the run over (a mode whose
     // match is not the match scene); it then calls Autopilot::FinishWith at its end.
     std::function<bool(Autopilot& pilot)> takeOver;
+    // Called as each match of the run is over (its end screen left and the match gone).
+    std::function<void(Autopilot& pilot)> matchEnded;
     // Extra report fields, added at the end of the run.
     std::function<void(nlohmann::ordered_json& report)> report;
 };
@@ -159,6 +172,8 @@ public:
     bool Press(GameObject* screen, const char* buttonName) { return PressButtonOf(screen, buttonName); }
     // A plan that took the run over ends it with its own report (a JSON object).
     void FinishWith(const std::string& json, const std::string& stuckOn = "");
+    // A plan gives the run up, saying why (the run then exits 1).
+    void Fail(const std::string& why);
 
     bool finished() const { return finished_; }
     const AutopilotReport& report() const { return report_; }
@@ -176,9 +191,13 @@ private:
 
     void Observe(CoreGame& core);
     void Play(CoreGame& core, Ball& ball);
+    // The first-match tutorial, step by step as its captions ask: true when it took the
+    // frame (a step to do, or a tutorial dialog to close).
+    bool PlayTutorial(CoreGame& core, Ball& ball);
     bool HandleScreens();
     // A house ad over everything: closed as a player closes it. True while one is up.
     bool HandleHouseAd();
+    static bool HasButton(GameObject* screen, const std::string& name);  // shown, by name
     // Before the match: answers the set-up screens; after it: waits for the main menu.
     void WalkMenus();
     void NoteScreen(const std::string& root);
@@ -220,6 +239,7 @@ private:
     float passCooldown_ = 0.0f;
     float shootHeld_ = -1.0f;      // seconds the shot has been held; < 0 when not shooting
     float shootHoldFor_ = 0.0f;
+    float tutorialWait_ = 0.0f;  // real seconds since the tutorial's last press
     bool carrying_ = false;  // the user's footballer has had the ball since the last frame
     float lane_ = 0.0f;      // x of the lane this possession runs down
     GameObject* pressedScreen_ = nullptr;

@@ -111,9 +111,13 @@ void HudButtonListener::OnDisable() {
 void HudButtonListener::Update() {
     WatchPowerKickOffer();
     if (!sphere) sphere = Ball::share;
-    ReadDesktopButtons(CloseTutorialDialogByKeys());
+    // Under the intro cut scene the controls are away and the keys are the Play button's.
+    const bool cutScene = coreGame && !coreGame->isCutSceneEnd;
+    if (!cutScene) ReadDesktopButtons(CloseTutorialDialogByKeys());
     sprintArmedFor_ = std::max(0.0f, sprintArmedFor_ - Time::deltaTime());
-    if (!isSprintButtonPressed && (sprintHeld_ || sprintArmedFor_ > 0.0f)) TryStartSprint();
+    if (!cutScene && !isSprintButtonPressed && (sprintHeld_ || sprintArmedFor_ > 0.0f)) {
+        TryStartSprint();
+    }
     if (screenSprint_ && isSprintButtonPressed && sphere && sphere->fHorizontal == 0.0f &&
         sphere->fVertical == 0.0f) {
         isSprintButtonPressed = false;  // the stick let go: the screen's sprint is over

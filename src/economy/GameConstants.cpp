@@ -69,6 +69,7 @@ void GameConstants::ForgetWorldCup() {
     Prefs::SetInt(kWcMatchNumberKey, 0);
     Prefs::SetInt(kWcKOMatchNumberKey, 0);
     Prefs::SetString(kWinningTeamKey, "");
+    Prefs::SetInt(kWcPrizePaidKey, 0);
 }
 
 // No league: the table empty, its counters 0, nothing saved.
@@ -114,6 +115,17 @@ bool GameConstants::spendCoins(int price, std::initializer_list<std::string_view
         Prefs::Transaction purchase;
         Prefs::SetInt(kCoinsKey, balance - price);
         for (std::string_view key : unlockKeys) Prefs::SetInt(key, 1);
+    }
+    Prefs::Flush();
+    return true;
+}
+
+bool GameConstants::earnCoinsOnce(int amount, std::string_view paidKey) {
+    if (isItemUnlocked(paidKey)) return false;
+    {
+        Prefs::Transaction prize;
+        Prefs::SetInt(kCoinsKey, getCoins() + amount);
+        Prefs::SetInt(paidKey, 1);
     }
     Prefs::Flush();
     return true;
@@ -422,6 +434,12 @@ void GameConstants::wcLoadWinningTeam() {
 void GameConstants::wcQuitAndResetStaticVariables() {
     ForgetWorldCup();
     Prefs::SetInt(kWorldCupUnlockKey, 0);  // a new World Cup asks for the entry fee again
+}
+
+void GameConstants::wcStartAfresh() {
+    ForgetWorldCup();
+    winningTeamName.clear();
+    Prefs::Flush();
 }
 
 void GameConstants::SaveleaguaeStaticVariablesValue() {

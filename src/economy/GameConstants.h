@@ -97,6 +97,9 @@ public:
     static constexpr std::string_view kWcMatchNumberKey = "wcMatchNumber";
     static constexpr std::string_view kWcKOMatchNumberKey = "wcKOMatchNumber";
     static constexpr std::string_view kWinningTeamKey = "WinningTeam";  // default ""
+    // 1 once this World Cup's final prize is paid, so a second look at the final dialog
+    // pays nothing; cleared with the World Cup.
+    static constexpr std::string_view kWcPrizePaidKey = "wcPrizePaid";
     static constexpr std::string_view kLeaguaeSaveKey = "leaguaeSave";
     static constexpr std::string_view kLeaguaeMatchNumberKey = "leaguaeMatchNumber";
     // Between the store commit of a save and the move of its files into place: the files
@@ -237,6 +240,9 @@ public:
     // `unlockKeys` in one store transaction (a kill in between never takes the coins without
     // the item) and returns true; otherwise changes nothing and returns false.
     static bool spendCoins(int price, std::initializer_list<std::string_view> unlockKeys = {});
+    // A prize paid once: unless `paidKey` is set already, adds `amount` and sets `paidKey`
+    // in one store transaction, flushes and returns true; otherwise changes nothing.
+    static bool earnCoinsOnce(int amount, std::string_view paidKey);
 
     // ---- Lifetime counters and last-match ratios ------------------------------------------
     static int totalNumberOfMatchesPlayed();
@@ -333,10 +339,14 @@ public:
     static void wcLoadtournamentStaticVariablesValue();
     static void wcSaveWinningTeam();  // winningTeamName under "WinningTeam", no flush
     static void wcLoadWinningTeam();
-    // Empties the four World Cup tables, zeroes the counters and stores "wcSave", "wcMatchNumber", "wcKOMatchNumber" = 0,
-    // "WinningTeam" = "" and "WorldCupUnlock" = 0, so the entry fee is due again. No flush;
+    // Empties the four World Cup tables, zeroes the counters and stores "wcSave",
+    // "wcMatchNumber", "wcKOMatchNumber" = 0, "WinningTeam" = "", "wcPrizePaid" = 0 and
+    // "WorldCupUnlock" = 0, so the entry fee is due again. No flush;
     // the old save files stay and are ignored while "wcSave" is 0.
     static void wcQuitAndResetStaticVariables();
+    // A World Cup whose saved tables cannot be used: forgotten as by the reset (and the
+    // store flushed), but a paid entry fee stays paid.
+    static void wcStartAfresh();
     // Saves nothing while the table holds fewer than 2 records; otherwise the file, then
     // "leaguaeSave" = 1 and "leaguaeMatchNumber", flush.
     static void SaveleaguaeStaticVariablesValue();

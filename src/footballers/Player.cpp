@@ -1215,7 +1215,16 @@ void Player::kickButtonActivate() {
 
 void Player::TutorialComplete() {
     Log::Debug("tutorial complete ");
-    if (GameConstants::totalNumberOfMatchesPlayed() >= 2 && !GameConstants::TutorialOnHai) return;
+    // "Two matches played" asks whether this match is a later one than the tutorial's; the
+    // controller knows (the counter has already counted this match). And it completes once:
+    // every shot of the tutorial schedules this.
+    const bool tutorialMatch = coreGame ? coreGame->tutorialMatch
+                                        : GameConstants::totalNumberOfMatchesPlayed() < 2;
+    if (!tutorialMatch && !GameConstants::TutorialOnHai) return;
+    if (coreGame) {
+        if (coreGame->tutorialCompleted) return;
+        coreGame->tutorialCompleted = true;
+    }
     if (hbl) {
         SetActiveIfAny(hbl->ShootButtonInstruction, false);
         if (hbl->CompleteTutorialText) {

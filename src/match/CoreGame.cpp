@@ -281,6 +281,7 @@ void CoreGame::Start() {
         if (hbl_) hbl_->joystickThumbAnimation = true;  // the joystick step waits for it
         Time::setTimeScale(0.0f);  // SetKickOffPositions below sets it back to 1
         state = InGameState::TRAINING_MODE;
+        tutorialMatch = true;
     } else {
         GameConstants::TutorialOnHai = false;
         Show(scorerBarAndTime, true);
@@ -354,6 +355,9 @@ void CoreGame::FixedUpdate() {
                 passButtonHUDSprite->sprite = sprite;
         }
     }
+
+    // Nothing starts under the intro cut scene: no kick-off, no taker waiting to play.
+    if (!isCutSceneEnd) return;
 
     // The dispatch gate: the line triggers hold the handlers for 2 s, a goal opens it.
     timeToChangeState -= dt;

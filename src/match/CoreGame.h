@@ -48,7 +48,9 @@ public:
     bool scoredbyvisiting = true;
     bool shouldDisplaySummary = true;  // the end runs once
     bool shouldKickOffNow = false;     // the opening cut scene ended; clock may run
-    bool isCutSceneEnd = false;
+    bool isCutSceneEnd = false;        // ... and the match may start: no dispatch before
+    bool tutorialMatch = false;        // this match opened with the first-match tutorial
+    bool tutorialCompleted = false;    // its completion has run (once per match)
     int teamPlayersLimit = 10;           // own footballers placed from templates
     int teamOpponentLimit = 10;          // size of the opponents' position list
     std::vector<GameObject*> players;    // "PlayerTeam1", in tag-search order

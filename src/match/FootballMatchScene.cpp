@@ -77,6 +77,7 @@
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "tutorial/IntroCutScene.h"
 
 namespace tl {
 
@@ -467,8 +468,8 @@ void FootballMatchScene::Build() {
     GameObject* shake = Marker("CameraShake", cam->transform().position(), &cam->transform());
     shake->AddComponent<CameraShake>();
     shake->AddComponent<MyCameraShake>();
-    // No opening cut scene yet: the match may start at once.
-    core->shouldKickOffNow = core->isCutSceneEnd = true;
+    // The match holds until the intro cut scene's Play sets isCutSceneEnd and
+    // shouldKickOffNow (built with the HUD, below).
 
     Marker("MatchSounds", Vec3(0.0f))->AddComponent<MatchSounds>();
 
@@ -635,8 +636,9 @@ void FootballMatchScene::Build() {
     // ---- both teams' flags in front of the stands ----
     FlagScript::CreateInMatch();
 
-    // ---- HUD ----
+    // ---- HUD, then the intro cut scene over it ----
     BuildHud(*core);
+    IntroCutScene::Build(*core);
 
     Runtime::Current().EndBuild();
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "competitions/CoreLevels.h"
 #include "economy/GameConstants.h"
 #include "footballers/GoalKeeper.h"
 #include "match/Ball.h"
@@ -92,7 +93,10 @@ void Goal::OnTriggerEnter(Collider* other) {
     const bool userScored = goalKeeper && goalKeeper->CompareTag("GoalKeeper_Opponent");
     if (userScored && notInGoal) {
         ++ingame->score_local;
-        // The career level's goal counter is raised here once the world map exists.
+        // Only a career level counts its goals towards the objective.
+        if (GameModeManager::mode == GameModeManager::GameMode::WORLDMAP && CoreLevels::instance) {
+            ++CoreLevels::instance->goals;
+        }
         GameStatsScript::ownTempTeamGoals = ingame->score_local;
         ingame->scoredbylocal = true;
         ingame->scoredbyvisiting = false;

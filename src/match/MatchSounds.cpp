@@ -30,6 +30,7 @@ void MatchSounds::Awake() {
     effects = Source(go, nullptr, false);
     menuMusic = Source(go, Sounds::kMenuMusic, true);
     whistle_ = Resources::Find<AudioClip>(Sounds::kWhistleShort);
+    typeWriter_ = Resources::Find<AudioClip>(Sounds::kTypeWriter);
     longWhistle_ = Resources::Find<AudioClip>(Sounds::kWhistleLong);
     impact_ = Resources::Find<AudioClip>(Sounds::kBallImpact);
     summary_ = Resources::Find<AudioClip>(Sounds::kSummaryJingle);
@@ -76,6 +77,10 @@ void MatchSounds::stopMenuBackgroundSound() {
 
 void MatchSounds::goodSaveSound() {
     if (CanPlay() && instance->goodSave_) instance->effects->PlayOneShot(instance->goodSave_);
+}
+
+void MatchSounds::playTypeWriterSound() {
+    if (CanPlay() && instance->typeWriter_) instance->effects->PlayOneShot(instance->typeWriter_);
 }
 
 void MatchSounds::playSummarySound() {

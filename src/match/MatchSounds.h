@@ -37,6 +37,8 @@ public:
     static void stopGoalSound();
     // A kick kept out (the shootout's miss).
     static void goodSaveSound();
+    // One key of a typed text (the cut scene's level objective).
+    static void playTypeWriterSound();
     // A ball contact; volume 0..1.
     static void playBallImpactSound(float volume);
 
@@ -50,6 +52,7 @@ private:
     std::shared_ptr<AudioClip> impact_;
     std::shared_ptr<AudioClip> summary_;
     std::shared_ptr<AudioClip> goodSave_;
+    std::shared_ptr<AudioClip> typeWriter_;
 };
 
 }  // namespace tl

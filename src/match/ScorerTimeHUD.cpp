@@ -2,10 +2,13 @@
 #include "match/ScorerTimeHUD.h"
 
 #include <cstdio>
+#include <string>
 
+#include "competitions/CoreLevels.h"
 #include "match/ControllerScript.h"
 #include "match/CoreGame.h"
 #include "match/GameModeManager.h"
+#include "match/GameStatsScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -26,8 +29,22 @@ void ScorerTimeHUD::Start() {
     if (!inGame) inGame = CoreGame::inGame;
     if (!thisText) thisText = GetComponent<UiText>();
     if (GameModeManager::mode == GameModeManager::GameMode::WORLDMAP) {
-        // A career level starts from its scripted clock and score once the world map exists.
-        Log::WarningOnce("ScorerTimeHUD.map", "ScorerTimeHUD: no career level to start from");
+        // A career level goes on from its scripted situation: its clock, score and period.
+        // As the table defines it: an earlier attempt's marks (a won level's period) stay out.
+        if (const auto level = CoreLevels::Definition(ControllerScript::team2)) {
+            timeMatch = level->timePassed;
+            GameStatsScript::ownTempTeamGoals = level->ownGoals;
+            GameStatsScript::otherTempTeamGoals = level->opponentGoals;
+            if (inGame) {
+                inGame->score_local = level->ownGoals;
+                inGame->score_visiting = level->opponentGoals;
+                inGame->bFirstHalf = level->isHalf;
+                inGame->isHalfTime = level->isHalfTime;
+            }
+        } else {
+            Log::WarningOnce("ScorerTimeHUD.map", "ScorerTimeHUD: no career level " +
+                                                      std::to_string(ControllerScript::team2));
+        }
     }
     timeFactor = 13 - 2 * ControllerScript::getGamePlayTimeFactor();
     Show();

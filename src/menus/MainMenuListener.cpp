@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "competitions/CoreLevels.h"
 #include "economy/DailyRewardsScript.h"
 #include "economy/GameConstants.h"
 #include "economy/MatchFeeDialogListener.h"
@@ -153,7 +154,7 @@ void MainMenuListener::Build(GameObject& root) {
     back->onClick.AddListener([self] { self->backuttonClicked(); });
     // Sudden death: a series of eight, one defeat and out.
     UiButton* sudden = HomeScreens::WideButton(modes, "SuddenDeath", "button_red", "icon_trophy",
-                                               "SUDDEN DEATH", {1.0f, 0.0f}, {-150.0f, 54.0f},
+                                               "SUDDEN DEATH", {0.5f, 0.0f}, {0.0f, 54.0f},
                                                {260.0f, 60.0f}, 24.0f);
     sudden->onClick.AddListener([self] { self->SuddenDeathButtonClicked(); });
 
@@ -207,6 +208,11 @@ void MainMenuListener::Update() {
 
 void MainMenuListener::Start() {
     GameConstants::TutorialOnHai = false;
+    CoreLevels::Ensure();  // the career's level manager, kept for the whole run
+    // The World Cup bought for coins stays bought.
+    if (GameConstants::isItemUnlocked(GameConstants::kWorldCupKey)) {
+        GameConstants::unlockWorldCupCheck = false;
+    }
     ShowLock();
     GameConstants::loadMySelectedTeam();
     if (GameObject::FindWithTag("UI")) {
@@ -256,6 +262,7 @@ void MainMenuListener::Replace(GameObject* next) {
 }
 
 void MainMenuListener::quickButtonClicked() {
+    CoreLevels::SetActiveForCareer(false);
     GameModeManager::mode = GameMode::QUICK_MATCH;
     DrawOpponent();
     if (PlaceholderScreen::IsStandIn(InstantiateMenuManager::ScreenPath("versusMenu"))) {
@@ -269,6 +276,7 @@ void MainMenuListener::quickButtonClicked() {
 }
 
 void MainMenuListener::PaneltiesButtonClicked() {
+    CoreLevels::SetActiveForCareer(false);
     GameModeManager::mode = GameMode::PENALTY;
     DrawOpponent();
     Log::Debug("MainMenuListener: penalties against " + ControllerScript::team2Name);
@@ -277,6 +285,7 @@ void MainMenuListener::PaneltiesButtonClicked() {
 
 void MainMenuListener::dailyChallengeButtonClicked() {
     if (!dailyRewards || !dailyRewards->playDailyChallengeButton()) return;  // still locked
+    CoreLevels::SetActiveForCareer(false);
     GameModeManager::mode = GameMode::DAILY_CHALLENGE;
     DrawOpponent();
     Log::Debug("MainMenuListener: daily challenge against " + ControllerScript::team2Name);
@@ -284,12 +293,14 @@ void MainMenuListener::dailyChallengeButtonClicked() {
 }
 
 void MainMenuListener::openChallengeMode() {
+    CoreLevels::SetActiveForCareer(true);
     GameModeManager::mode = GameMode::WORLDMAP;
     Replace(TL_OPEN_SCREEN(challengeMode));
 }
 
 void MainMenuListener::worldCupButtonClicked() {
     if (GameConstants::totalNumberOfMatchesWon() > 2 || !GameConstants::unlockWorldCupCheck) {
+        CoreLevels::SetActiveForCareer(false);
         GameModeManager::mode = GameMode::WORLDCUP;
         Replace(TL_OPEN_SCREEN(WorldcupMenu));
     }
@@ -322,6 +333,7 @@ void MainMenuListener::DropFeeHandler() {
 }
 
 void MainMenuListener::ChampionShipButtonClicked() {
+    CoreLevels::SetActiveForCareer(false);
     if (GameConstants::isWC_Unlocked() == 1) {
         // This World Cup's fee is paid: on to its table.
         GameModeManager::mode = GameMode::WORLDCUP;
@@ -355,6 +367,7 @@ void MainMenuListener::wcUnlockMethodCalled() {
 }
 
 void MainMenuListener::LeagueButtonClicked() {
+    CoreLevels::SetActiveForCareer(false);
     // The league shares the World Cup's fee flag: a league started lets the next World Cup
     // in without its fee.
     GameConstants::leaguaeUnlock(1);

@@ -22,7 +22,12 @@ void MainMenuScene::Build() {
     // come from (a catalogue made earlier stays the only one).
     InstantiateMenuManager::Ensure();
     Runtime::Current().BeginBuild();
+    BuildBackdrop();
+    GameObject::Create(MenuManager::kObjectName)->AddComponent<MenuManager>();
+    Runtime::Current().EndBuild();
+}
 
+void MainMenuScene::BuildBackdrop() {
     // The user's own kit and pitch in the stadium, both teams out for the warm-up, seen
     // from behind a goal.
     PreviewOptions backdrop;
@@ -34,9 +39,6 @@ void MainMenuScene::Build() {
     if (GameObject* cam = GameObject::FindWithTag("MainCamera")) {
         cam->AddComponent<MenuCameraDrift>()->centre = PitchGeometry::CentreMark();
     }
-
-    GameObject::Create(MenuManager::kObjectName)->AddComponent<MenuManager>();
-    Runtime::Current().EndBuild();
 }
 
 }  // namespace tl

@@ -15,6 +15,9 @@ public:
 
     // Builds every object of the scene into the current runtime.
     static void Build();
+    // The stadium under the slow camera, in the user's kit and pitch (also the victory
+    // scene's backdrop).
+    static void BuildBackdrop();
 };
 
 }  // namespace tl

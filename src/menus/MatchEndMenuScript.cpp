@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "competitions/CoreLevels.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "match/GameModeManager.h"
@@ -53,11 +54,15 @@ constexpr std::array kRegions{
                "All levels unlocked"},
 };
 
-UiSlider* Bar(UiRect* panel, const char* name, const char* caption, float y) {
+}  // namespace
+
+UiSlider* MatchEndMenuScript::Bar(UiRect* panel, const char* name, const char* caption, float y) {
     MatchScreens::Label(panel, name, caption, 20.0f, {-220.0f, y}, {160.0f, 28.0f});
     return MatchScreens::Bar(panel, std::string(name) + "Bar", {0.5f, 1.0f}, {60.0f, y},
                              {360.0f, 24.0f});
 }
+
+namespace {
 
 // A bar stops on its target rather than past it, so a value that is never 1 never shows 1.
 void Grow(UiSlider* bar, float target, float step) {
@@ -147,6 +152,15 @@ float MatchEndMenuScript::PassingFor(int ownPasses, int otherPasses) {
 float MatchEndMenuScript::AttackFor(int ownGoals, int otherGoals) {
     if (ownGoals + otherGoals <= 0) return 0.0f;
     return static_cast<float>(ownGoals) / static_cast<float>(ownGoals + otherGoals);
+}
+
+std::string MatchEndMenuScript::OpenedBy(std::string_view region, int country) {
+    for (const RegionStep& step : kRegions) {
+        if (step.region == region && country == static_cast<int>(step.levels)) {
+            return std::string(step.next);
+        }
+    }
+    return GameConstants::regionLevelKey(region, country + 1);
 }
 
 std::string MatchEndMenuScript::UnlockAfterLevel(std::string_view region, int country) {
@@ -259,7 +273,24 @@ void MatchEndMenuScript::StoreBars(bool rounded) const {
     GameConstants::setAttackingPercentage(a);
 }
 
+namespace {
+
+// The career's attempt is over once its end screen is left. (Levels beyond 9 are cleared
+// when their next attempt starts.)
+void ResetCareerLevel(bool restarting) {
+    CoreLevels* levels = CoreLevels::instance;
+    if (!levels || ControllerScript::team2 > 9) return;
+    if (restarting) {
+        levels->resetValuesForREstartingMatch();
+    } else {
+        levels->resetValues();
+    }
+}
+
+}  // namespace
+
 void MatchEndMenuScript::ResumeButtonClicked() {
+    // Where to go is read from the mode before the career's reset clears it.
     switch (GameModeManager::mode) {
         case GameMode::NONE:
         case GameMode::QUICK_MATCH:
@@ -272,6 +303,7 @@ void MatchEndMenuScript::ResumeButtonClicked() {
             MenuManager::state = MenuState::WELCOME;
             break;
     }
+    if (GameModeManager::mode == GameMode::WORLDMAP) ResetCareerLevel(false);
     StoreBars(/*rounded=*/true);
     GameObject::Destroy(gameObject());
     MatchScreens::LoadMainMenuScene();
@@ -287,12 +319,14 @@ void MatchEndMenuScript::AlertDialogConfirmButtonClicked() {
 }
 
 void MatchEndMenuScript::QuitMatch() {
+    if (GameModeManager::mode == GameMode::WORLDMAP) ResetCareerLevel(false);
     MenuManager::state = MenuState::WELCOME;
     GameObject::Destroy(gameObject());
     MatchScreens::LoadMainMenuScene();
 }
 
 void MatchEndMenuScript::RestartButtonClicked() {
+    if (GameModeManager::mode == GameMode::WORLDMAP) ResetCareerLevel(true);
     GameObject::Destroy(gameObject());
     if (GameModeManager::mode == GameMode::PENALTY) {
         ControllerScript::LoadPenaltyScene();

@@ -13,6 +13,7 @@ namespace tl {
 
 class GameObject;
 class UiImage;
+class UiRect;
 class UiSlider;
 class UiText;
 
@@ -41,6 +42,9 @@ public:
     float factor = 0.0f;  // the bars' growth per frame; itself grows every frame
 
     static void Build(GameObject& root);
+    // A statistics bar with its caption on `panel`, `y` below the panel's top (the World
+    // Cup's end screen has the same three).
+    static UiSlider* Bar(UiRect* panel, const char* name, const char* caption, float y);
 
     // The bar targets for a final score and the passes of both sides.
     static float PossessionFor(int goalDifference);
@@ -49,6 +53,9 @@ public:
     // Unlocks what winning level `country` of `region` opens (the next level, or the next
     // region after a region's last level) and returns the message that says so.
     static std::string UnlockAfterLevel(std::string_view region, int country);
+    // What winning that level opens: the next region's key or the region's next level
+    // ("Africa", "America_4"); "" after the last level of the last region.
+    static std::string OpenedBy(std::string_view region, int country);
 
     void ResumeButtonClicked();
     void EndMatchButtonClicked();

@@ -20,6 +20,7 @@
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "tutorial/ChallengeInstructionManager.h"
 
 namespace tl {
 namespace {
@@ -58,7 +59,6 @@ const StandIn kStandIns[] = {
     {"PlayerLineUpMenu3d", "Line-up"},
     {"UILeagueSummary", "League Table"},
     {"UILeaguaeLevelsMenu", "League"},
-    {"ChallengeInstruction", "Challenge", Kind::IN_MATCH},
 };
 
 // Screens opened by resource path rather than from the catalogue.
@@ -108,6 +108,7 @@ void MenuScreens::Register() {
     MatchScreens::RegisterField("loadingMenu", BuildLoadingMenu);
     MatchScreens::RegisterField("alertMenu", AlertDialogManager::Build);
     MatchScreens::RegisterField("noAdsMenu", NoVideoAlertDialogManager::Build);
+    MatchScreens::RegisterField("ChallengeInstruction", ChallengeInstructionManager::Build);
     Resources::Register<ObjectTemplate>(HeaderMenuListener::kPath,
                                         ObjectTemplate::Make("Header", HeaderMenuListener::Build));
     for (const StandIn& s : kStandIns) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/Advertising.h"
+#include "competitions/CoreLevels.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "match/CoreGame.h"
@@ -101,8 +102,10 @@ void PauseMenuListener::OnEnable() {
     Time::setTimeScale(0.0f);
     if (!instructionLabel) return;
     if (GameModeManager::mode == GameMode::WORLDMAP) {
-        // The level's objective text comes with the career's level table.
-        instructionLabel->SetText("Level " + std::to_string(ControllerScript::team2 + 1) + " :-  ");
+        // team2 is the level's own number (levels count from 1).
+        const CoreLevels::Level* level = CoreLevels::LevelAt(ControllerScript::team2);
+        instructionLabel->SetText("Level " + std::to_string(ControllerScript::team2) + " :-  " +
+                                  (level ? level->statement : std::string()));
     } else {
         instructionLabel->SetText("---");
     }

@@ -56,6 +56,7 @@
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "tutorial/uTutorialManager.h"
 
 namespace tl {
 
@@ -448,6 +449,7 @@ void BuildHud(L& flow) {
         return r->gameObject();
     };
     flow.tutorialScene = card("TutorialScene", "HOW TO SHOOT", "", &flow.tutorialMessage);
+    flow.TutorialManager = uTutorialManager::Build(flow.tutorialScene->GetComponent<UiRect>());
     flow.GoalkeeperTutorial = card("GoalkeeperTutorial", "YOU'RE THE KEEPER NOW",
                                    "Drag left or right before the kick to choose your dive",
                                    nullptr);

@@ -28,6 +28,7 @@
 #include "platform/UiCanvas.h"
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
+#include "tutorial/uTutorialManager.h"
 
 namespace tl {
 
@@ -173,6 +174,10 @@ void paneltyShootListener::ShowTutorial(int state) {
                                      : "Swipe right: drag to the right, let go, and the ball goes right");
     }
     Show(tutorialScene, true);
+    if (TutorialManager) {
+        TutorialManager->state = static_cast<TutorialStates>(state);
+        TutorialManager->ChangeState();
+    }
 }
 
 int paneltyShootListener::DrawOpponentKit(int userKit) {
@@ -359,6 +364,7 @@ void paneltyShootListener::kickButtonPressed() {
     randomGoalkeeperJump = Random::Range(-0.4f, 0.5f);
     sphere->Release();
     Show(tutorialScene, false);
+    if (TutorialManager) TutorialManager->disablePanel();
     // The kick plays on the kicker in turn, and so does its "action".
     if (auto* kicker = sphere->owner->GetComponent<Animator>()) {
         kicker->SetFloat("BlendVal", 0.0f);

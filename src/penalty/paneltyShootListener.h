@@ -28,6 +28,7 @@ class PaneltyPlayerScript;
 class UiCanvas;
 class UiImage;
 class UiText;
+class uTutorialManager;
 
 class paneltyShootListener : public Component {
 public:
@@ -103,6 +104,7 @@ public:
     GameObject* tutorialScene = nullptr;
     UiText* tutorialMessage = nullptr;
     GameObject* GoalkeeperTutorial = nullptr;
+    uTutorialManager* TutorialManager = nullptr;  // the swipe tutorial on the card
     GameObject* ReadyFx = nullptr;
     GameObject* GoalFx = nullptr;
     GameObject* LossFx = nullptr;

@@ -180,6 +180,27 @@ TEST(CommandLine, AutoplayDailyPlaysTheChallengeOnceADay) {
     EXPECT_EQ(q["progress"]["totalMatchesWonLabel"], won ? "1" : "0");
 }
 
+// A sudden-death series played from the main menu until it ends (a defeat, or the eighth
+// win), then home; each match won is one opponent knocked out.
+TEST(CommandLine, AutoplaySuddenDeathPlaysTheSeriesToItsEnd) {
+    tl::test::TempDir dir;
+    const auto report = dir.path() / "sd.json";
+    const ProcessResult r = RunTouchline("--headless --autoplay suddendeath --matches 8 --seed 5 "
+                                         "--data-dir '" + (dir.path() / "data").string() +
+                                         "' --report '" + report.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const nlohmann::json j = nlohmann::json::parse(*tl::ReadWholeFile(report, 1 << 20));
+    EXPECT_EQ(j["mode"], "SUDDEN_DEATH");
+    const nlohmann::json& sd = j["suddendeath"];
+    EXPECT_TRUE(sd["finished"].get<bool>());
+    const int knocked = sd["knocked_out"].get<int>();
+    const bool allWon = sd["last_won"].get<bool>();
+    EXPECT_EQ(j["matches_played"].get<int>(), allWon ? 8 : knocked + 1);
+    EXPECT_EQ(j["coins_after"].get<int>() - j["coins_before"].get<int>(),
+              20 * knocked + (allWon ? 100 : 0));
+    EXPECT_EQ(j["screens"].back(), "mainMenu");
+}
+
 TEST(CommandLine, HelpAndVersion) {
     const ProcessResult help = RunTouchline("--help");
     EXPECT_EQ(help.exitCode, 0);

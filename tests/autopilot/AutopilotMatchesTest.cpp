@@ -4,6 +4,7 @@
 // both sides, corners, goal kicks, throw-ins, keepers saving and conceding) with nobody
 // leaving the stadium and the ball in the match camera's picture; and a seed replays to
 // the same report.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -19,6 +20,10 @@
 #include "content/Sounds.h"
 #include "content/Stadium.h"
 #include "controls/Autopilot.h"
+#include "controls/HudButtonListener.h"
+#include "match/MatchFormations.h"
+#include "platform/UiText.h"
+#include "tutorial/CutSceneButton.h"
 #include "economy/GameConstants.h"
 #include "economy/StadiumManager.h"
 #include "menus/MatchScreens.h"
@@ -43,8 +48,10 @@ struct MatchOutcome {
 // One match on a fresh runtime and settings store, as `touchline --headless --autoplay`.
 // `atKickOff`, when given, runs once as soon as the match scene is up; `setUp` before the
 // match is set up (what the set-up screens would have chosen).
+// `everyFrame`, when given, looks at the match after each of its frames.
 MatchOutcome PlayMatch(uint64_t seed, const std::function<void()>& atKickOff = {},
-                       const std::function<void()>& setUp = {}) {
+                       const std::function<void()>& setUp = {},
+                       const std::function<void(CoreGame&)>& everyFrame = {}) {
     MatchOutcome out;
     TestRuntime t(seed);
     InputService input;
@@ -88,6 +95,7 @@ MatchOutcome PlayMatch(uint64_t seed, const std::function<void()>& atKickOff = {
         if (!core) continue;
         if (!started && atKickOff) atKickOff();
         started = true;
+        if (everyFrame) everyFrame(*core);
         auto outside = [&](const Transform& tr) {
             const Vec3 p = tr.position();
             const float dx = std::fabs(p.x) - boardX;
@@ -324,6 +332,79 @@ TEST_F(AutopilotMatches, ASeedReplaysToTheSameReport) {
     EXPECT_GT(j["sim_seconds"].get<double>(), 240.0);  // the clock runs only in play
     EXPECT_GE(j["ball_in_view"].get<double>(), 0.99);
     EXPECT_LE(j["ball_in_view"].get<double>(), 1.0);
+}
+
+// On a new data folder the first match is the tutorial, and the autopilot plays it as a
+// new player does: Play on the intro cut scene (the match holding until then), then every
+// step through the controls, each dialog read and closed, the completion once; then the
+// rest of the match to 60:00, the same for the same seed.
+TEST_F(AutopilotMatches, OnANewDataFolderTheTutorialIsPlayedFirst) {
+    struct Seen {
+        bool heldUnderCutScene = true;  // clock 0, nobody kicked off while Play stood
+        bool cutScene = false;
+        bool tutorialMatch = false;
+        int passCount = 0;
+        bool kickShown = false;
+        int completions = 0;
+        bool completionUp = false;
+        bool tutorialEnded = false;
+        int opponentsAfter = 0;  // opponents on the pitch once the tutorial is over
+    };
+    auto play = [](uint64_t seed, Seen& seen) {
+        return PlayMatch(
+            seed, {}, [] { Prefs::SetInt(GameConstants::kMatchesPlayedKey, 0); },
+            [&seen](CoreGame& core) {
+                seen.tutorialMatch = seen.tutorialMatch || core.tutorialMatch;
+                if (CutSceneButton* b = CutSceneButton::share;
+                    b && b->gameObject()->activeInHierarchy()) {
+                    seen.cutScene = true;
+                    const bool held = !core.isCutSceneEnd && core.tally.kickOffs.empty() &&
+                                      (!ScorerTimeHUD::share || ScorerTimeHUD::share->timeMatch == 0.0f);
+                    seen.heldUnderCutScene = seen.heldUnderCutScene && held;
+                }
+                const HudButtonListener* hud = HudButtonListener::share;
+                if (!hud) return;
+                seen.passCount = std::max(seen.passCount, hud->passCount);
+                seen.kickShown = seen.kickShown || (GameConstants::TutorialOnHai && hud->Kick &&
+                                                    hud->Kick->activeInHierarchy());
+                const bool up = hud->TutorialDialog && hud->TutorialDialog->activeInHierarchy() &&
+                                hud->TutorialDialogText->text ==
+                                    "Great! You Complete your Training. ";
+                if (up && !seen.completionUp) ++seen.completions;
+                seen.completionUp = up;
+                if (seen.tutorialMatch && !GameConstants::TutorialOnHai && seen.completions > 0) {
+                    seen.tutorialEnded = true;
+                    int active = 0;
+                    for (const Player* p : core.opponentComponents) {
+                        if (p->gameObject()->activeInHierarchy()) ++active;
+                    }
+                    seen.opponentsAfter = std::max(seen.opponentsAfter, active);
+                }
+            });
+    };
+    Seen a, b;
+    const MatchOutcome first = play(17, a);
+    ASSERT_TRUE(first.finished);
+    EXPECT_TRUE(first.report.reachedEndScreen);
+    EXPECT_EQ(first.report.clock, "60:00");
+    EXPECT_TRUE(a.cutScene);
+    EXPECT_TRUE(a.heldUnderCutScene);
+    EXPECT_TRUE(a.tutorialMatch);
+    EXPECT_GE(a.passCount, 5);  // every pass step
+    EXPECT_TRUE(a.kickShown);   // the sprint step led to the shot
+    EXPECT_EQ(a.completions, 1);
+    EXPECT_TRUE(a.tutorialEnded);
+    EXPECT_EQ(a.opponentsAfter, static_cast<int>(MatchFormations::kSlots));
+    const auto& screens = first.report.screens;
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "CutSceneButton"), screens.end());
+
+    const MatchOutcome second = play(17, b);
+    auto withoutWall = [](const AutopilotReport& r) {
+        nlohmann::json j = nlohmann::json::parse(r.ToJson());
+        j.erase("wall_seconds");
+        return j;
+    };
+    EXPECT_EQ(withoutWall(first.report), withoutWall(second.report));
 }
 
 }  // namespace

@@ -440,5 +440,50 @@ TEST_F(TutorialMatch, TheUsersSetPiecesArePromptedUntilTaken) {
     }
 }
 
+// Every shot of the tutorial schedules its completion; the completion's dialogs and the
+// end of the tutorial still come once in the match, and a later match's shot has none.
+TEST_F(TutorialMatch, TheTutorialCompletesOncePerMatch) {
+    const Device& kb = Keyboard();
+    LoadTutorial();
+    ASSERT_TRUE(core->tutorialMatch);
+    kb.confirm(*this);
+    kb.pass(*this);  // the kick-off, and the joystick step's dialog
+    ASSERT_GE(RunUntil([&] { return DialogUp(); }, 1.0f), 0.0);
+    kb.confirm(*this);
+    ASSERT_GE(RunUntil([&] { return core->state == InGameState::PLAYING; }, 2.0f), 0.0);
+
+    int completions = 0;
+    bool wasUp = false;
+    auto watch = [&] {
+        const bool up = DialogUp() &&
+                        hud->TutorialDialogText->text == "Great! You Complete your Training. ";
+        if (up && !wasUp) ++completions;
+        wasUp = up;
+        if (DialogUp() && Time::timeScale() == 0.0f) kb.confirm(*this);
+    };
+    auto shoot = [&] {
+        ASSERT_GE(RunUntil([&] { return ball->inputPlayer != nullptr; }, 1.0f), 0.0);
+        GameObject* me = ball->inputPlayer;
+        ball->owner = me;
+        ball->transform().setPosition(me->transform().position() + me->transform().forward() +
+                                      Vec3(0.0f, 0.11f, 0.0f));
+        t.Frames(2);
+        kb.shoot(*this);
+        t.Frames(30);
+    };
+    shoot();
+    shoot();  // before the first shot's completion is due
+    for (int i = 0; i < 12 * 60; ++i) {
+        watch();
+        t.Frames(1);
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(core->tutorialCompleted);
+    EXPECT_FALSE(GameConstants::TutorialOnHai);
+    EXPECT_FALSE(Visible(hud->CompleteTutorialText));
+    EXPECT_TRUE(Visible(hud->ScorerBarAndTime));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace tl::test

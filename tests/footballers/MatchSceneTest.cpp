@@ -23,6 +23,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/UiService.h"
+#include "support/IntroPlay.h"
 #include "support/TestRuntime.h"
 
 namespace tl::test {
@@ -45,6 +46,7 @@ protected:
         RegisterFootballMatchScene();
         SceneManager::LoadScene(FootballMatchScene::kName);
         t.Frames(2);
+        PressIntroPlay(t);
     }
     ~MatchScene() override {
         for (RuntimeService* s :

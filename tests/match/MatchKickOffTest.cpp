@@ -268,6 +268,7 @@ std::vector<Vec3> PlaySeededMatch(uint64_t seed) {
     RegisterFootballMatchScene();
     SceneManager::LoadScene(FootballMatchScene::kName);
     rt.Frames(2);
+    PressIntroPlay(rt);
     input.script().HoldKey(Key::Z, input.script().FromNow(3));  // the user kicks off
     rt.Seconds(20.0f);
     std::vector<Vec3> out;

@@ -27,6 +27,7 @@
 #include "platform/SceneManager.h"
 #include "platform/SettingsStore.h"
 #include "platform/Time.h"
+#include "support/IntroPlay.h"
 #include "support/TestRuntime.h"
 
 namespace tl::test {
@@ -48,14 +49,16 @@ protected:
         ResetHolders();
     }
 
-    // Loads the match as a returning player (one match already played: no tutorial).
-    void Load(int matchesPlayed = 1) {
+    // Loads the match as a returning player (one match already played: no tutorial) and,
+    // unless told not to, presses the intro cut scene's Play.
+    void Load(int matchesPlayed = 1, bool pressPlay = true) {
         Prefs::SetInt(GameConstants::kMatchesPlayedKey, matchesPlayed);
         // What the game does once at start-up, before any scene.
         GameConstants::loadAllPlayerGymValues();
         RegisterFootballMatchScene();
         SceneManager::LoadScene(FootballMatchScene::kName);
         t.Frames(2);
+        if (pressPlay) PressIntroPlay(t);
         core = CoreGame::inGame;
         ball = Ball::share;
         ASSERT_NE(core, nullptr);

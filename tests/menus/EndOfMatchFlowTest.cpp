@@ -372,9 +372,9 @@ TEST_F(EndOfMatchFlowTest, ThePauseScreensVideoPaysNothingAtThePress) {
 TEST_F(EndOfMatchFlowTest, ThePauseScreenNamesTheCareerLevel) {
     LoadEmpty();
     GameModeManager::mode = GameMode::WORLDMAP;
-    ControllerScript::team2 = 4;
+    ControllerScript::team2 = 4;  // level 4: team2 holds the level's own number
     Open("pauseMenu");
-    EXPECT_EQ(TextOf("pauseMenu", "Instruction").rfind("Level 5 :-  ", 0), 0u);
+    EXPECT_EQ(TextOf("pauseMenu", "Instruction"), "Level 4 :-  Score 4 goals");
     LoadEmpty();
     GameModeManager::mode = GameMode::QUICK_MATCH;
     Open("pauseMenu");

@@ -486,11 +486,12 @@ TEST_F(VersusScreen, BackOpensTheScreenOfTheMode) {
         {GameMode::PENALTY, "mainMenu", MenuState::MAIN_MENU},
         {GameMode::DAILY_CHALLENGE, "mainMenu", MenuState::MAIN_MENU},
         {GameMode::LEAGUE, "mainMenu", MenuState::MAIN_MENU},
-        {GameMode::WORLDMAP, "worldMap", MenuState::VERSUS_MENU},
-        {GameMode::MAP, "worldMap", MenuState::VERSUS_MENU},
+        // The map says it is up (the menu comes back to it after a level).
+        {GameMode::WORLDMAP, "worldMap", MenuState::WORLD_MAP},
+        {GameMode::MAP, "worldMap", MenuState::WORLD_MAP},
         {GameMode::WORLDCUP, "WorldcupMenu", MenuState::WORLDCUP_MENU},
         {GameMode::QUARTERFINAL, "WorldcupMenu", MenuState::WORLDCUP_MENU},
-        {GameMode::SUDDEN_DEATH, "suddenDeath", MenuState::VERSUS_MENU},
+        {GameMode::SUDDEN_DEATH, "suddenDeath", MenuState::SUDDEN_DEATH_MENU},
         // A mode without a screen of its own: the main menu, never the bare stadium.
         {GameMode::TOURNAMENT, "mainMenu", MenuState::MAIN_MENU},
     };

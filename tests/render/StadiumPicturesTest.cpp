@@ -36,6 +36,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/UiService.h"
 #include "platform/Window.h"
+#include "support/IntroPlay.h"
 #include "support/TestRuntime.h"
 #include "support/XvfbServer.h"
 
@@ -126,6 +127,8 @@ protected:
         ControllerScript::team2 = 0;
         Random::InitState(7);
         SceneManager::LoadScene(FootballMatchScene::kName);
+        rt_->Frames(2);
+        test::PressIntroPlay(*rt_);  // the match view, not the intro's flight
         return Picture(3.0f);
     }
 

@@ -33,7 +33,7 @@ constexpr size_t kBoneBlockBytes = sizeof(glm::mat4) * ShaderLibrary::kMaxBones;
 
 uint8_t ToByte(float v) {
     if (!(v > 0.0f)) return 0;  // NaN too
-    return static_cast<uint8_t>(std::lround(std::min(v, 1.0f) * 255.0f));
+    return static_cast<uint8_t>(std::min(v, 1.0f) * 255.0f + 0.5f);  // rounded, v > 0
 }
 
 float SrgbToLinear(float c) {
@@ -319,11 +319,22 @@ GpuMesh RendererGl::UploadMesh(const MeshData& data) {
     for (const glm::vec3& p : data.positions) {
         if (!Finite(p)) return reject("a position is not a finite number");
     }
-    std::vector<uint32_t> indices = data.indices;
-    if (indices.empty()) {
-        indices.resize(n - n % 3);
-        for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint32_t>(i);
+    // The arrays handed to GL are kept from mesh to mesh: the crowd's are megabytes, and
+    // fresh pages cost more than filling them.
+    static std::vector<uint32_t> ownIndices;
+    static std::vector<Vertex> vertices;
+    static std::vector<uint16_t> narrow;
+    const bool flat = data.normals.size() != n;  // its own corners per triangle, renumbered
+    const std::vector<uint32_t>* source = &data.indices;
+    if (data.indices.empty()) {
+        ownIndices.resize(n - n % 3);
+        for (size_t i = 0; i < ownIndices.size(); ++i) ownIndices[i] = static_cast<uint32_t>(i);
+        source = &ownIndices;
+    } else if (flat) {
+        ownIndices = data.indices;
+        source = &ownIndices;
     }
+    const std::vector<uint32_t>& indices = *source;
     if (indices.size() % 3 != 0) return reject("its index count is not a multiple of 3");
     for (uint32_t i : indices) {
         if (i >= n) return reject("an index is out of range");
@@ -362,7 +373,7 @@ GpuMesh RendererGl::UploadMesh(const MeshData& data) {
         return v;
     };
 
-    std::vector<Vertex> vertices;
+    vertices.clear();
     if (hasNormals) {
         vertices.reserve(n);
         for (size_t i = 0; i < n; ++i) vertices.push_back(makeVertex(static_cast<uint32_t>(i)));
@@ -381,7 +392,7 @@ GpuMesh RendererGl::UploadMesh(const MeshData& data) {
                 vertices.push_back(v);
             }
         }
-        for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint32_t>(i);
+        for (size_t i = 0; i < ownIndices.size(); ++i) ownIndices[i] = static_cast<uint32_t>(i);
     }
     if (indices.empty()) return reject("it has no triangles");
 
@@ -421,7 +432,7 @@ GpuMesh RendererGl::UploadMesh(const MeshData& data) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), indices.data(),
                      GL_STATIC_DRAW);
     } else {
-        std::vector<uint16_t> narrow(indices.begin(), indices.end());
+        narrow.assign(indices.begin(), indices.end());
         indexBytes = narrow.size() * sizeof(uint16_t);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), narrow.data(),
                      GL_STATIC_DRAW);

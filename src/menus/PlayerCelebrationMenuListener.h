@@ -27,6 +27,11 @@ public:
     static void Build(GameObject& root);
 
     GameObject* dialog = nullptr;  // the final dialog it opened (nullptr when none)
+    class StarWonController* stars = nullptr;  // the trophy's stars: three for a title, one short of it
+    class SpriteChanger* shirts = nullptr;     // the kits cycling beside the dialog
+
+    // Stars for the competition the state names: 3 for a title won, 1 for a final lost.
+    static int StarsFor(MenuState state);
 
     void backButtonClicked();
 

@@ -17,6 +17,7 @@
 #include "match/ScorerTimeHUD.h"
 #include "platform/DataDir.h"
 #include "platform/SettingsStore.h"
+#include "support/IntroPlay.h"
 #include "support/RunProcess.h"
 
 namespace tl::test {
@@ -46,6 +47,8 @@ protected:
         GameConstants::TutorialOnHai = false;  // as the main menu leaves it
         ControllerScript::team2 = GameConstants::selectedCountry = n;
         Load();
+        // A career level's intro shows the objective at the first Play; the second starts.
+        if (mode == GameMode::WORLDMAP) PressIntroPlay(t);
     }
 
     // A goal for the user: the ball over the line of the goal they attack, then play on

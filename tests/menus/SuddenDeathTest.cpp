@@ -5,6 +5,7 @@
 
 #include "MenuFixture.h"
 #include "competitions/SuddenDeath.h"
+#include "menus/PlayerCelebrationMenuListener.h"
 #include "menus/VictoryScene.h"
 #include "platform/SettingsStore.h"
 #include "platform/Transform.h"
@@ -177,10 +178,21 @@ TEST_F(SuddenDeathScreens, TheEighthWinEndsInTheVictorySceneWithThePrizePaidOnce
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(TextOf(dialog, "Description"), koFinalDialogueListener::kWonText);
     EXPECT_EQ(Coins() - coins, 100);
+    // The scene's dressing: three stars by the trophy one after the other, confetti that
+    // is gone after its few seconds.
+    GameObject* scene = GameObject::Find(PlayerCelebrationMenuListener::kObjectName);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_NE(Child(scene, "Confetti"), nullptr);
+    t.Seconds(2.0f);
+    int stars = 0;
+    for (int i = 0; i < 3; ++i) stars += Child(scene, "Star" + std::to_string(i))->activeSelf();
+    EXPECT_EQ(stars, 3);
     Press("koFinalDialog", "OK");
     EXPECT_EQ(GameObject::Find("koFinalDialog"), nullptr);
     EXPECT_EQ(Prefs::GetInt(GC::kSuddenDeathMatchNumberKey, -1), 1);
     EXPECT_EQ(Coins() - coins, 100);
+    t.Seconds(4.0f);
+    EXPECT_EQ(Child(scene, "Confetti"), nullptr);
 }
 
 TEST_F(SuddenDeathScreens, TheFinalDialogReadsTheStoredWinnerFlag) {

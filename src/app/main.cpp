@@ -1,6 +1,7 @@
 // touchline: set up, loop, shut down.
 //   touchline [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]
 //             [--screenshot FILE [--after SECONDS]] [--autoplay [MODE] [--matches K] [--report FILE]]
+//             [--goal-replays on|off]
 //             [--graphics low|medium|high|auto] [--frame-stats FILE]
 #include <charconv>
 #include <cmath>
@@ -53,6 +54,7 @@ struct Options {
     std::optional<std::string> report;
     std::optional<std::string> graphics;
     std::optional<std::string> frameStats;
+    std::optional<std::string> goalReplays;  // --goal-replays on|off
 };
 
 // The autopilot's report goes to FILE (written whole or not at all) and always to stdout.
@@ -104,6 +106,9 @@ int main(int argc, char** argv) {
     cli.add_option("--report", opt.report, "With --autoplay: write the match report (JSON) here");
     cli.add_option("--graphics", opt.graphics, "Graphics quality for this run (default: the setting)")
         ->check(CLI::IsMember({"low", "medium", "high", "auto"}, CLI::ignore_case));
+    cli.add_option("--goal-replays", opt.goalReplays,
+                   "Store the Goal replays setting, as the settings screen does (on or off)")
+        ->check(CLI::IsMember({"on", "off"}, CLI::ignore_case));
     cli.add_option("--frame-stats", opt.frameStats,
                    "Write the window's frame times, draw calls and triangles (JSON) here at exit");
     try {
@@ -221,6 +226,11 @@ int main(int argc, char** argv) {
             if (opt.screenshot) screenshot->RequestAt(*opt.screenshot, opt.after.value_or(0.0));
         }
         tl::GameSetup::StartServices(runtime, window.get(), renderer.get());
+        if (opt.goalReplays) {
+            const bool on = *opt.goalReplays == "on" || *opt.goalReplays == "ON" ||
+                            *opt.goalReplays == "On";
+            tl::GameConstants::setGoalReplays(on ? 1 : 0);
+        }
         std::optional<std::string> reportJson;
         bool reachedEnd = false;
         std::string stuckOn;

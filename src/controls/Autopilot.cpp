@@ -39,6 +39,7 @@
 #include "platform/UiButton.h"
 #include "platform/UiRect.h"
 #include "platform/UiService.h"
+#include "replay/ReplaySubManager.h"
 #include "platform/UiText.h"
 
 namespace tl {
@@ -117,6 +118,7 @@ struct ScreenButton {
     const char* button;
 };
 constexpr ScreenButton kScreens[] = {
+    {"ReplayRatingMenu", "RateNow"},  // after the first replay watched to its end
     {"rateMenu", "Close"},
     {"CollectCoins", "Collect"},
     {"matchendQuick", "Continue"},
@@ -272,6 +274,7 @@ std::string AutopilotReport::ToJson() const {
             for (auto it = more.begin(); it != more.end(); ++it) j[it.key()] = it.value();
         }
     }
+    if (replaysOn) j["replays"] = {{"played", replaysPlayed}, {"skipped", replaysSkipped}};
     if (!stuckOn.empty()) j["stuck_on"] = stuckOn;
     if (!failure.empty()) j["failure"] = failure;
     j["sim_seconds"] = std::round(simSeconds * 1000.0) / 1000.0;
@@ -400,6 +403,7 @@ void Autopilot::LateUpdate() {
     }
 
     Observe(*core);
+    if (HandleReplay()) return;
     if (HandleScreens()) return;
     if (Ball* ball = Ball::share) view_.Sample(*core, *ball);
     if (Ball* ball = Ball::share) Play(*core, *ball);
@@ -547,11 +551,50 @@ void Autopilot::PressAt(Vec2 screenPixels) {
     input->script().PressPointer(at, input->script().FromNow(2));
 }
 
+bool Autopilot::HandleReplay() {
+    const ReplaySubManager* replay = ReplaySubManager::share;
+    const bool showing = replay && replay->showing();
+    if (!showing) {
+        if (replayShowing_ && replay) {
+            // How it ended: watched through or skipped.
+            report_.replaysPlayed += replay->played - replaysPlayedSeen_;
+            report_.replaysSkipped += replay->skipped - replaysSkippedSeen_;
+            replaysPlayedSeen_ = replay->played;
+            replaysSkippedSeen_ = replay->skipped;
+        }
+        replayShowing_ = false;
+        return false;
+    }
+    if (!replayShowing_) {
+        replayShowing_ = true;
+        replayFor_ = 0.0f;
+        replayTaps_ = 0;
+        // Some it watches, some it skips, the same ones for a seed: a draw of its own, so the
+        // rest of its play keeps its stream.
+        const uint64_t n =
+            static_cast<uint64_t>(report_.replaysPlayed + report_.replaysSkipped + 1);
+        uint64_t z = report_.seed ^ (n * 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        replaySkip_ = ((z ^ (z >> 31)) >> 63) == 1u;
+    }
+    // Watching: hands off. Skipping: a look first, then two taps in the window.
+    replayFor_ += Time::unscaledDeltaTime();
+    if (replaySkip_ && replayTaps_ < 2 && replayFor_ >= kReplayLook + kReplayTapGap * replayTaps_) {
+        ++replayTaps_;
+        if (auto* ui = Runtime::Current().GetService<UiService>()) PressAt(ui->screenSize() * 0.5f);
+    }
+    return true;
+}
+
 void Autopilot::NoteScreen(const std::string& root) {
     report_.screens.push_back(root);
 }
 
 void Autopilot::MatchStarted() {
+    report_.replaysOn = GameConstants::getGoalReplays() == 1;
+    replayShowing_ = false;
+    replaysPlayedSeen_ = replaysSkippedSeen_ = 0;
     // Each match of a run has the whole time allowance to itself.
     realStart_ = Time::realtimeSinceStartup();
     // What the set-up screens left for the match.

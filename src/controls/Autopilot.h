@@ -81,6 +81,10 @@ struct AutopilotReport {
     // Why a plan gave the run up before it could play (a fee it cannot pay); "" otherwise.
     std::string failure;
     int matchesPlayed = 0;  // matches that reached their end screen in this run
+    // Goal replays (only reported with the setting on): watched to the end, or skipped.
+    bool replaysOn = false;
+    int replaysPlayed = 0;
+    int replaysSkipped = 0;
     // The achievements unlocked and the player level as the run ended (every mode).
     std::vector<std::string> achievements;
     int playerLevel = 1;
@@ -195,6 +199,8 @@ private:
     // frame (a step to do, or a tutorial dialog to close).
     bool PlayTutorial(CoreGame& core, Ball& ball);
     bool HandleScreens();
+    // While a goal replay shows: watches it or skips it with a double tap; true meanwhile.
+    bool HandleReplay();
     // A house ad over everything: closed as a player closes it. True while one is up.
     bool HandleHouseAd();
     static bool HasButton(GameObject* screen, const std::string& name);  // shown, by name
@@ -249,6 +255,15 @@ private:
     float adWait_ = 0.0f;               // real seconds the current house ad has been up
     bool menuChoiceMade_ = false;       // its choice (a kit, a ball) is pressed
     ViewMeter view_;
+
+    // Goal replays.
+    static constexpr float kReplayLook = 1.2f;    // real s watched before skipping
+    static constexpr float kReplayTapGap = 0.35f;  // real s between the two taps
+    bool replayShowing_ = false;
+    bool replaySkip_ = false;
+    float replayFor_ = 0.0f;
+    int replayTaps_ = 0;
+    int replaysPlayedSeen_ = 0, replaysSkippedSeen_ = 0;
 };
 
 }  // namespace tl

@@ -308,6 +308,14 @@ int GameConstants::getUnlockChallange() {
 
 // A stored choice the game has no art for (an old or damaged store) reads as the default,
 // so no screen or match ever indexes past its kits or balls.
+int GameConstants::getGoalReplays() {
+    return Prefs::GetInt(kGoalReplaysKey, kDefaultGoalReplays) == 1 ? 1 : 0;
+}
+void GameConstants::setGoalReplays(int on) {
+    Prefs::SetInt(kGoalReplaysKey, on == 1 ? 1 : 0);
+    Prefs::Flush();
+}
+
 int GameConstants::getUniform() {
     const int kit = Prefs::GetInt(kKitKey, kDefaultKit);
     return kit >= 1 && kit <= Kits::kCount ? kit : kDefaultKit;

@@ -138,6 +138,8 @@ public:
     static constexpr std::string_view kRateKey = "RATE_KEY";
     static constexpr int kDefaultRate = 1;
     static constexpr std::string_view kIsReplayRateKey = "isReplayRate";
+    static constexpr std::string_view kGoalReplaysKey = "GoalReplays";  // 1: replays after goals
+    static constexpr int kDefaultGoalReplays = 0;
     static constexpr std::string_view kUnlockChallangeKey = "UnlockChallange";
     static constexpr std::string_view kKOUnlockKey = "KO_Unlock";
     static constexpr std::string_view kScoreLocalKey = "ScoreLocal";  // no default: never read
@@ -209,7 +211,7 @@ public:
     static inline bool SettingButton = false;                 // menus entered from the line-up
     static inline bool TutorialOnHai = true;                  // the tutorial is running
     static inline bool ComingFromFootballScene = false;       // pause menu of a full match
-    static inline bool ReplayOff = false;                     // goal replay gate; nothing sets it
+    static inline bool ReplayOff = false;                     // goal replay gate, from "GoalReplays" at each match start
     static inline bool TeamMenu = false;                      // kit screen reached from opponents
     static inline bool isHalfTimeAnimationRunning = false;    // a break began, summary not open
     static inline bool isfirstTime = true;                    // first menu entry of this run
@@ -305,6 +307,9 @@ public:
 
     // ---- Choices --------------------------------------------------------------------------
     // "Kit" 1..12 and "selectedBall" 0..5; a stored value outside reads as the default.
+    // The "Goal replays" setting: 1 on, anything else off. Stored and flushed at once.
+    static int getGoalReplays();
+    static void setGoalReplays(int on);
     static int getUniform();
     static void setUniform(int kit);
     static int getUniformOpponent();

@@ -43,6 +43,7 @@
 #include "platform/Time.h"
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
+#include "replay/ReplaySubManager.h"
 
 namespace tl {
 
@@ -577,7 +578,7 @@ void CoreGame::ArrangeKickOffTaker(Player* taker, Player* receiver, float takerG
 
 void CoreGame::HandlePrepareToKickOff() {
     EndOfPlay();
-    // The goal replay is stopped here once it exists.
+    if (ReplaySubManager::share) ReplaySubManager::share->stopReplay();
     for (Player* p : playerComponents) p->celebCompleted = false;
     for (Player* p : opponentComponents) p->celebCompleted = false;
     isGoalScored = false;
@@ -663,7 +664,8 @@ void CoreGame::HandleGoal() {
         }
     }
     SetKeepersResting();
-    timeToKickOff -= kCelebrationRate * Time::fixedDeltaTime();
+    // A replay due or showing holds the countdown; its end sets it to -40.
+    if (!ReplaySubManager::HoldsKickOff()) timeToKickOff -= kCelebrationRate * Time::fixedDeltaTime();
     if (timeToKickOff < 0.0f) FinishCelebration();
 }
 

@@ -77,6 +77,7 @@
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "replay/ReplaySceneSetup.h"
 #include "tutorial/IntroCutScene.h"
 
 namespace tl {
@@ -639,6 +640,9 @@ void FootballMatchScene::Build() {
     // ---- HUD, then the intro cut scene over it ----
     BuildHud(*core);
     IntroCutScene::Build(*core);
+
+    // ---- goal replay: recorder, zones, cameras, overlay ----
+    ReplaySceneSetup::Build(*core, ball->gameObject(), GameObject::FindWithTag("HUD"));
 
     Runtime::Current().EndBuild();
 }

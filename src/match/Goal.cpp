@@ -18,6 +18,7 @@
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Rigidbody.h"
+#include "replay/ReplaySubManager.h"
 
 namespace tl {
 
@@ -126,10 +127,11 @@ void Goal::OnTriggerEnter(Collider* other) {
 void Goal::changeState() {
     if (ingame) ingame->state = InGameState::PRE_GOAL;
     Invoke(1.6f, [this] { enableCollider(); });
+    if (ReplaySubManager::share) ReplaySubManager::share->goalScored(&transform());
 }
 
 void Goal::enableCollider() {
-    // The replay playback is stopped here once the goal replay exists.
+    if (ReplaySubManager::share) ReplaySubManager::share->stopRecording();
     if (CapsuleCollider* body = KeeperBody(goalKeeper)) body->setEnabled(true);
 }
 

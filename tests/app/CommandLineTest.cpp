@@ -201,6 +201,24 @@ TEST(CommandLine, AutoplaySuddenDeathPlaysTheSeriesToItsEnd) {
     EXPECT_EQ(j["screens"].back(), "mainMenu");
 }
 
+// `--goal-replays on` stores the setting: the match's goals are replayed, watched or
+// skipped, and the match still ends at 60:00 with its score.
+TEST(CommandLine, GoalReplaysOnReplaysEveryGoal) {
+    tl::test::TempDir dir;
+    const auto report = dir.path() / "replays.json";
+    const ProcessResult r = RunTouchline("--headless --autoplay --goal-replays on --seed 3 "
+                                         "--data-dir '" + (dir.path() / "data").string() +
+                                         "' --report '" + report.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::optional<std::string> text = tl::ReadWholeFile(report, 1 << 20);
+    ASSERT_TRUE(text.has_value());
+    const nlohmann::json j = nlohmann::json::parse(*text);
+    EXPECT_EQ(j["clock"], "60:00");
+    const int goals = static_cast<int>(j["goals"].size());
+    EXPECT_EQ(j["score"][0].get<int>() + j["score"][1].get<int>(), goals);
+    EXPECT_EQ(j["replays"]["played"].get<int>() + j["replays"]["skipped"].get<int>(), goals);
+}
+
 TEST(CommandLine, HelpAndVersion) {
     const ProcessResult help = RunTouchline("--help");
     EXPECT_EQ(help.exitCode, 0);

@@ -2,6 +2,8 @@
 #include "app/GameSetup.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "ads/Advertising.h"
 #include "audio/SoundEffectManager.h"
@@ -27,12 +29,15 @@
 #include "penalty/PenaltyScene.h"
 #include "platform/AnimationSystem.h"
 #include "platform/AudioService.h"
+#include "platform/Font.h"
+#include "platform/FontLibrary.h"
 #include "platform/FrameStats.h"
 #include "platform/GraphicsQuality.h"
 #include "platform/InputService.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/PoseInterpolation.h"
 #include "platform/Renderer.h"
+#include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/UiService.h"
@@ -51,6 +56,7 @@ struct Services {
     std::unique_ptr<FrameStats> frameStats;
     Renderer* renderer = nullptr;
     Window* window = nullptr;
+    bool contentRegistered = false;  // by OpenWindow, for the StartServices after it
 };
 
 Services& S() {
@@ -103,7 +109,8 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
                               const std::string& audioOut) {
     Services& s = S();
     const bool headless = window == nullptr;
-    ContentLibrary::RegisterAll();  // flags, kits, balls, sprites, grass, crowd pictures
+    // Flags, kits, balls, sprites, grass, crowd pictures (already there after OpenWindow).
+    if (!std::exchange(s.contentRegistered, false)) ContentLibrary::RegisterAll();
     RegisterMatchScreens();         // every screen of the catalogue (they use the sprites)
     Sounds::RegisterAll(/*ahead=*/!headless);
 
@@ -175,6 +182,19 @@ void GameSetup::StopServices(Runtime& runtime) {
 }
 
 std::unique_ptr<Window> GameSetup::OpenWindow(std::string* error) {
+    // Opening the window and loading the GL takes the game thread a while; a worker
+    // paints the menus' pictures meanwhile, on the core that would sit idle.
+    ContentLibrary::RegisterAll();
+    // Then the letters of both faces (their distance fields are the dear part).
+    std::u32string printable;
+    for (char32_t c = U' '; c <= U'~'; ++c) printable += c;
+    for (const FontStyle style : {FontStyle::BOLD, FontStyle::REGULAR}) {
+        if (Font* font = FontLibrary::Get(style)) {
+            Resources::WorkAhead([font, printable] { font->PrepareGlyphs(printable); });
+        }
+    }
+    Resources::MakeAheadInBackground();
+    S().contentRegistered = true;
     WindowOptions options;
     options.vsync = Graphics::VsyncStored();
     // The renderer multisamples its own scene buffer when the graphics level wants it, so

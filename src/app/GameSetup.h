@@ -23,7 +23,8 @@ public:
 
     // The window as the settings want it (vsync), and its renderer at the graphics level
     // asked for (Graphics::Requested(); Auto resolved from the GL renderer). nullptr, with
-    // the reason, when there is no display or no OpenGL 3.3.
+    // the reason, when there is no display or no OpenGL 3.3. OpenWindow registers the
+    // content first and has the menus' pictures painted on a worker meanwhile.
     static std::unique_ptr<Window> OpenWindow(std::string* error);
     static std::unique_ptr<Renderer> CreateRenderer(std::string* error);
 

@@ -7,6 +7,9 @@
 // tail, so the last sample leads into the first as smoothly as any two neighbours.
 #include "content/Sounds.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -949,6 +952,12 @@ const Recipe kRecipes[] = {
     {Sounds::kTypeWriter, kHi, false, &TypeWriter},
 };
 
+// The calling thread runs behind the game thread and the GL's: on a machine with few cores
+// the first frames come first. A load that waits for its clip leaves the core to it.
+void YieldToTheGame() {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+}
+
 const Recipe* FindRecipe(std::string_view path) {
     for (const Recipe& r : kRecipes) {
         if (path == r.path) return &r;
@@ -1011,7 +1020,10 @@ void Sounds::RegisterAll(bool ahead) {
     if (made.empty()) {
         for (const Recipe& r : kRecipes) {
             const auto how = ahead ? std::launch::async : std::launch::deferred;
-            made.push_back(std::async(how, [&r] { return Make(r.path); }).share());
+            made.push_back(std::async(how, [&r, ahead] {
+                               if (ahead) YieldToTheGame();
+                               return Make(r.path);
+                           }).share());
         }
         if (ahead) {
             std::atexit([] {

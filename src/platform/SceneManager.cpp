@@ -19,6 +19,7 @@ struct SceneState {
     std::optional<std::string> pending;
     std::string activeName;
     int activeIndex = -1;
+    uint64_t loads = 0;  // scenes made active so far
 };
 
 SceneState& S() {
@@ -115,7 +116,10 @@ bool SceneManager::TakePending(Pending& out) {
 void SceneManager::SetActive(const std::string& name, int buildIndex) {
     S().activeName = name;
     S().activeIndex = buildIndex;
+    ++S().loads;
 }
+
+uint64_t SceneManager::LoadCount() { return S().loads; }
 
 void SceneManager::CancelPending() { S().pending.reset(); }
 

@@ -3,6 +3,7 @@
 // the time scale back to 1 and builds the new scene.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ public:
     // The registered scene that comes next in build order after the active one, or -1.
     static int NextBuildIndex();
     static bool IsLoadPending();
+    // Scenes loaded so far this run: tells whether the scene changed in between.
+    static uint64_t LoadCount();
 
 private:
     friend class Runtime;

@@ -135,7 +135,7 @@ public:
     static constexpr std::string_view kFirstMatchKey = "FirstMatch";
     static constexpr std::string_view kFirstClickKey = "FirstClick";
     static constexpr std::string_view kUTrainingKey = "uTraining";
-    static constexpr std::string_view kIsAppRateKey = "isAppRate";  // nothing writes it
+    static constexpr std::string_view kIsAppRateKey = "isAppRate";  // the rating prompt's
     static constexpr std::string_view kMatchedWonKey = "MatchedWon";
     static constexpr std::string_view kRateKey = "RATE_KEY";
     static constexpr int kDefaultRate = 1;

@@ -12,6 +12,7 @@
 #include "menus/MatchScreens.h"
 #include "menus/MenuManager.h"
 #include "menus/NoVideoAlertDialogManager.h"
+#include "menus/RateMenu.h"
 #include "menus/PlaceholderScreen.h"
 #include "platform/GameObject.h"
 #include "platform/MeshData.h"
@@ -46,7 +47,6 @@ const StandIn kStandIns[] = {
     {"suddenDeath", "Sudden Death"},
     {"worldMap", "World Map"},
     {"teamSelection", "Choose Your Team"},
-    {"rateMenu", "Rate Touchline", Kind::DIALOG},
     {"gymMenu", "Gym"},
     {"matchendLeague", "Sudden Death Result"},
     {"versusMenu", "Versus"},
@@ -117,6 +117,7 @@ void MenuScreens::Register() {
     MatchScreens::RegisterField("loadingMenu", BuildLoadingMenu);
     MatchScreens::RegisterField("alertMenu", AlertDialogManager::Build);
     MatchScreens::RegisterField("noAdsMenu", NoVideoAlertDialogManager::Build);
+    MatchScreens::RegisterField("rateMenu", RateMenu::Build);
     MatchScreens::RegisterField("ChallengeInstruction", ChallengeInstructionManager::Build);
     Resources::Register<ObjectTemplate>(HeaderMenuListener::kPath,
                                         ObjectTemplate::Make("Header", HeaderMenuListener::Build));

@@ -23,15 +23,15 @@ void leaguageFinalDialogueListener::Build(GameObject& root) {
     // up stays answerable.
     root.GetComponent<UiCanvas>()->sortingOrder = MatchScreens::kDialogSortingOrder - 1;
     UiRect* cup = UiRect::Create("Trophy", panel);
-    cup->Place({0.5f, 1.0f}, {-130.0f, -150.0f}, {110.0f, 110.0f});
+    cup->Place({0.5f, 1.0f}, {-215.0f, -150.0f}, {110.0f, 110.0f});
     MatchScreens::Image(cup, "icon_trophy")->color = {1.0f, 0.84f, 0.3f, 1.0f};
-    UiText* title = MatchScreens::Label(panel, "Title", "LEAGUE CHAMPIONS", 36.0f, {40.0f, -110.0f},
+    UiText* title = MatchScreens::Label(panel, "Title", "LEAGUE CHAMPIONS", 34.0f, {70.0f, -110.0f},
                                         {380.0f, 48.0f});
     title->fontStyle = FontStyle::BOLD;
     title->color = {1.0f, 0.84f, 0.3f, 1.0f};
     // The component after the labels, so that its Awake finds them.
     UiText* description =
-        MatchScreens::Label(panel, "Description", "", 22.0f, {40.0f, -170.0f}, {380.0f, 70.0f});
+        MatchScreens::Label(panel, "Description", "", 22.0f, {70.0f, -170.0f}, {360.0f, 70.0f});
     description->wrap = true;
     UiRect* coin = UiRect::Create("CoinIcon", panel);
     coin->Place({0.5f, 1.0f}, {-40.0f, -250.0f}, {52.0f, 52.0f});

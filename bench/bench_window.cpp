@@ -3,7 +3,8 @@
 // and plays as the user) and measures 20 s of the match at a fixed 1/30 s of game time a
 // frame, so every level draws the same camera path, on whatever OpenGL is present. Then
 // start-up: process start to the first menu frame in a window, and a headless frame.
-//   bench_window [--seconds S] [--only low|medium|high|auto] [--parts]
+//   bench_window [--seconds S] [--only low|medium|high|auto|start] [--parts]
+// (--only start: the start-up figures alone)
 // Run it under Xvfb at 1280 x 720 (Xvfb :93 -screen 0 1280x720x24; DISPLAY=:93);
 // without a display it says so and exits 0. LP_NUM_THREADS / taskset bound llvmpipe.
 #include <sys/resource.h>
@@ -48,7 +49,9 @@ struct Row {
     std::string name;
     FrameSummary s;
     std::string level;
-    double cpuMs = 0.0;  // CPU time of every thread (llvmpipe's too) per frame
+    double cpuMs = 0.0;     // CPU time of every thread (llvmpipe's too) per frame
+    double submitMs = 0.0;  // median time in the renderer's Draw: culling, sorting and GL calls
+                            // (on a software GL, the vertex work and binning too)
 };
 
 double CpuSeconds() {
@@ -106,9 +109,16 @@ bool RunLevel(GraphicsPreset preset, float seconds, bool parts, const std::files
         runtime.AddService(&stats);
         const int frames = static_cast<int>(seconds / kGameFrame);
         const double cpu0 = CpuSeconds();
+        std::vector<float> submit;
         for (int i = 0; i < frames; ++i) {
             runtime.RunFrame(kGameFrame);
+            submit.push_back(renderer->stats().cpuMs);
             if (parts && i == frames / 2) PrintParts();
+        }
+        if (!submit.empty()) {
+            std::nth_element(submit.begin(), submit.begin() + static_cast<long>(submit.size() / 2),
+                             submit.end());
+            row->submitMs = submit[submit.size() / 2];
         }
         row->cpuMs = (CpuSeconds() - cpu0) * 1000.0 / std::max(frames, 1);
         runtime.RemoveService(&stats);
@@ -174,16 +184,18 @@ int main(int argc, char** argv) {
     std::printf("bench_window: %.0f s of a match per level at 1/30 s a frame, 1280 x 720, "
                 "LP_NUM_THREADS=%s\n",
                 seconds, threads ? threads : "(all cores)");
-    std::printf("%-8s %-10s %7s %8s %7s %7s %7s %7s %9s %9s\n", "preset", "drawn at", "frames",
-                "median", "p95", "p99", "max", "draws", "triangles", "CPU/frame");
+    std::printf("%-8s %-10s %7s %8s %7s %7s %7s %7s %9s %9s %7s\n", "preset", "drawn at",
+                "frames", "median", "p95", "p99", "max", "draws", "triangles", "CPU/frame",
+                "submit");
     for (GraphicsPreset p : {GraphicsPreset::LOW, GraphicsPreset::MEDIUM, GraphicsPreset::HIGH,
                              GraphicsPreset::AUTO}) {
         if (!only.empty() && only != Graphics::Name(p)) continue;
         Row row;
         if (!RunLevel(p, seconds, parts, data, &row)) return 0;
-        std::printf("%-8s %-10s %7ld %6.1fms %5.1fms %5.1fms %5.1fms %7ld %9ld %7.1fms\n",
+        std::printf("%-8s %-10s %7ld %6.1fms %5.1fms %5.1fms %5.1fms %7ld %9ld %7.1fms %5.1fms\n",
                     row.name.c_str(), row.level.c_str(), row.s.frames, row.s.medianMs, row.s.p95Ms,
-                    row.s.p99Ms, row.s.maxMs, row.s.drawCalls, row.s.triangles, row.cpuMs);
+                    row.s.p99Ms, row.s.maxMs, row.s.drawCalls, row.s.triangles, row.cpuMs,
+                    row.submitMs);
         std::fflush(stdout);
     }
 

@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/MeshData.h"
 #include "platform/Resources.h"
+#include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/UiButton.h"
 #include "platform/UiCanvas.h"
@@ -116,6 +117,7 @@ HouseAdScreen* HouseAdScreen::Open(Kind kind, int poster) {
     gCurrent = self;
     self->kind = kind;
     self->heldTimeScale_ = Time::timeScale();
+    self->sceneAtOpen_ = SceneManager::LoadCount();
     Time::setTimeScale(0.0f);
 
     UiRect* back = UiRect::Create("Background", rootRect);
@@ -173,8 +175,6 @@ HouseAdScreen* HouseAdScreen::Open(Kind kind, int poster) {
 
 void HouseAdScreen::Update() {
     if (finished_) return;
-    // The game stays held under the ad, even across a scene load (which restarts time).
-    if (Time::timeScale() != 0.0f) Time::setTimeScale(0.0f);
     shownFor += Time::unscaledDeltaTime();
     switch (kind) {
         case Kind::Poster:
@@ -210,7 +210,7 @@ void HouseAdScreen::Close() {
 void HouseAdScreen::Finish(bool earned) {
     if (finished_) return;
     finished_ = true;
-    Time::setTimeScale(heldTimeScale_);
+    GiveTimeBack();
     GameObject::Destroy(gameObject());
     if (gCurrent == this) gCurrent = nullptr;
     AdmobAdListener* adapter = AdmobAdListener::instance;
@@ -229,8 +229,15 @@ void HouseAdScreen::Finish(bool earned) {
     }
 }
 
+void HouseAdScreen::GiveTimeBack() {
+    // Time held in this scene is given back as it was. A scene loaded under the ad set its
+    // own time (a load starts at 1, and the new scene may have stopped it since, for a
+    // dialog or its intro): that is the new scene's, and stays as it is.
+    if (SceneManager::LoadCount() == sceneAtOpen_) Time::setTimeScale(heldTimeScale_);
+}
+
 void HouseAdScreen::OnDestroy() {
-    if (!finished_) Time::setTimeScale(heldTimeScale_);  // gone with the run: give time back
+    if (!finished_) GiveTimeBack();  // gone with the run
     if (gCurrent == this) gCurrent = nullptr;
 }
 

@@ -2,8 +2,11 @@
 // the game's modes, kits or gym, closable at once; a clip (video interstitial) that can be
 // skipped after 3 s and closes itself at its end; a rewarded clip of about 10 s with a
 // countdown in real time that earns its reward only when it runs out. The game's time is
-// held while one is up and given back as it was when it goes.
+// held while one is up and given back as it was when it goes — unless a scene was loaded
+// under it (a match starting): the new scene keeps the time it set for itself.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/Component.h"
 
@@ -40,7 +43,9 @@ public:
 
 private:
     void Finish(bool earned);
+    void GiveTimeBack();
     float heldTimeScale_ = 1.0f;
+    uint64_t sceneAtOpen_ = 0;
     bool finished_ = false;
 };
 

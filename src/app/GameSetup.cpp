@@ -2,32 +2,42 @@
 #include "app/GameSetup.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "ads/Advertising.h"
+#include "audio/SoundEffectManager.h"
 #include "competitions/CareerAutopilot.h"
+#include "competitions/LeagueAutopilot.h"
 #include "competitions/MapScene.h"
 #include "competitions/SuddenDeath.h"
 #include "competitions/WorldCupAutopilot.h"
 #include "content/ContentLibrary.h"
 #include "content/PreviewScene.h"
 #include "content/Sounds.h"
+#include "economy/GymAutopilot.h"
 #include "economy/EconomyAutopilotPlans.h"
 #include "match/FootballMatchScene.h"
+#include "menus/EntranceScene.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MainMenuScene.h"
 #include "menus/MatchScreens.h"
 #include "menus/PreviewPanel.h"
+#include "menus/StartupScenes.h"
 #include "menus/VictoryScene.h"
 #include "penalty/PenaltyAutopilot.h"
 #include "penalty/PenaltyScene.h"
 #include "platform/AnimationSystem.h"
 #include "platform/AudioService.h"
+#include "platform/Font.h"
+#include "platform/FontLibrary.h"
 #include "platform/FrameStats.h"
 #include "platform/GraphicsQuality.h"
 #include "platform/InputService.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/PoseInterpolation.h"
 #include "platform/Renderer.h"
+#include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/UiService.h"
@@ -46,6 +56,7 @@ struct Services {
     std::unique_ptr<FrameStats> frameStats;
     Renderer* renderer = nullptr;
     Window* window = nullptr;
+    bool contentRegistered = false;  // by OpenWindow, for the StartServices after it
 };
 
 Services& S() {
@@ -56,7 +67,9 @@ Services& S() {
 }  // namespace
 
 void GameSetup::RegisterScenes() {
-    // The game opens in the menus (until the start-up sequence exists, straight there).
+    // The build order: the splash (0), the plugin scene (1), then the menus (2), which the
+    // plugin scene hands over to as the next scene in build order.
+    StartupScenes::Register();
     RegisterMainMenuScene();
     RegisterFootballMatchScene();
     // The matchday preview: the stadium, both teams in their kits and a panel that starts a
@@ -68,6 +81,8 @@ void GameSetup::RegisterScenes() {
     RegisterPenaltyScene();
     RegisterVictoryScene();
     RegisterMapScene();
+    // The walk-out before a new match from the kit, ball or stadium screen.
+    EntranceScene::Register();
 }
 
 void GameSetup::RegisterAutopilotPlans() {
@@ -77,6 +92,8 @@ void GameSetup::RegisterAutopilotPlans() {
     RegisterProgressAutopilotPlan();
     RegisterWorldCupAutopilotPlan();
     RegisterSuddenDeathAutopilotPlan();
+    RegisterLeagueAutopilotPlan();
+    RegisterGymAutopilotPlan();
 }
 
 std::string GameSetup::SceneList() {
@@ -88,10 +105,12 @@ std::string GameSetup::SceneList() {
     return list;
 }
 
-void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* renderer) {
+void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* renderer,
+                              const std::string& audioOut) {
     Services& s = S();
     const bool headless = window == nullptr;
-    ContentLibrary::RegisterAll();  // flags, kits, balls, sprites, grass, crowd pictures
+    // Flags, kits, balls, sprites, grass, crowd pictures (already there after OpenWindow).
+    if (!std::exchange(s.contentRegistered, false)) ContentLibrary::RegisterAll();
     RegisterMatchScreens();         // every screen of the catalogue (they use the sprites)
     Sounds::RegisterAll(/*ahead=*/!headless);
 
@@ -102,7 +121,10 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
     // Skin matrices only matter when something draws the bodies.
     s.animation = std::make_unique<AnimationSystem>(/*computeSkinning=*/!headless);
     runtime.AddService(s.animation.get());
-    s.audio = std::make_unique<AudioService>(headless ? AudioBackend::NONE : AudioBackend::SDL);
+    const AudioBackend backend = !audioOut.empty() ? AudioBackend::FILE
+                                 : headless        ? AudioBackend::NONE
+                                                   : AudioBackend::SDL;
+    s.audio = std::make_unique<AudioService>(backend, audioOut);
     runtime.AddService(s.audio.get());
     if (!headless) {
         s.poses = std::make_unique<PoseInterpolation>();
@@ -120,11 +142,21 @@ void GameSetup::StartServices(Runtime& runtime, Window* window, Renderer* render
     s.window = window;
     if (window) runtime.AddService(window);
 
-    // The screen catalogue outlives every scene, so it is made before the first one, with
-    // every screen registered above, whichever scene the run starts in.
+    // The screen catalogue and the sound manager outlive every scene, so they are made
+    // before the first one, with every screen registered above, whichever scene the run
+    // starts in (a scene that brings its own finds them there).
     InstantiateMenuManager::Ensure();
+    SoundEffectManager::Ensure();
     // The advertising hooks on the house provider, also for --scene and --autoplay runs.
     Advertising::Ensure();
+}
+
+bool GameSetup::FinishAudioOut(std::string* error) {
+    if (!S().audio) {
+        if (error) *error = "there is no sound service";
+        return false;
+    }
+    return S().audio->CloseOutput(error);
 }
 
 void GameSetup::StopServices(Runtime& runtime) {
@@ -150,6 +182,19 @@ void GameSetup::StopServices(Runtime& runtime) {
 }
 
 std::unique_ptr<Window> GameSetup::OpenWindow(std::string* error) {
+    // Opening the window and loading the GL takes the game thread a while; a worker
+    // paints the menus' pictures meanwhile, on the core that would sit idle.
+    ContentLibrary::RegisterAll();
+    // Then the letters of both faces (their distance fields are the dear part).
+    std::u32string printable;
+    for (char32_t c = U' '; c <= U'~'; ++c) printable += c;
+    for (const FontStyle style : {FontStyle::BOLD, FontStyle::REGULAR}) {
+        if (Font* font = FontLibrary::Get(style)) {
+            Resources::WorkAhead([font, printable] { font->PrepareGlyphs(printable); });
+        }
+    }
+    Resources::MakeAheadInBackground();
+    S().contentRegistered = true;
     WindowOptions options;
     options.vsync = Graphics::VsyncStored();
     // The renderer multisamples its own scene buffer when the graphics level wants it, so

@@ -1,7 +1,9 @@
 // touchline: set up, loop, shut down.
 //   touchline [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]
 //             [--screenshot FILE [--after SECONDS]] [--autoplay [MODE] [--matches K] [--report FILE]]
-//             [--graphics low|medium|high|auto] [--frame-stats FILE]
+//             [--goal-replays on|off]
+//             [--graphics low|medium|high|auto] [--frame-stats FILE] [--audio-out FILE]
+//             [--write-sounds DIR]
 #include <charconv>
 #include <cmath>
 #include <csignal>
@@ -16,9 +18,10 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GameSetup.h"
+#include "content/Sounds.h"
 #include "controls/Autopilot.h"
-#include "penalty/PenaltyAutopilot.h"
 #include "economy/GameConstants.h"
+#include "penalty/PenaltyAutopilot.h"
 #include "platform/DataDir.h"
 #include "platform/FontLibrary.h"
 #include "platform/GraphicsQuality.h"
@@ -53,7 +56,22 @@ struct Options {
     std::optional<std::string> report;
     std::optional<std::string> graphics;
     std::optional<std::string> frameStats;
+    std::optional<std::string> audioOut;
+    std::optional<std::string> writeSounds;
+    std::optional<std::string> goalReplays;  // --goal-replays on|off
 };
+
+// The folder a file option writes into must be there before the run, not after it.
+bool FolderOfExists(const std::string& file, const char* option) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::absolute(file, ec).parent_path();
+    if (ec || !std::filesystem::is_directory(folder, ec)) {
+        std::fprintf(stderr, "touchline: %s: there is no folder %s\n", option,
+                     folder.string().c_str());
+        return false;
+    }
+    return true;
+}
 
 // The autopilot's report goes to FILE (written whole or not at all) and always to stdout.
 bool WriteReport(const std::string& json, const std::optional<std::string>& file) {
@@ -104,8 +122,15 @@ int main(int argc, char** argv) {
     cli.add_option("--report", opt.report, "With --autoplay: write the match report (JSON) here");
     cli.add_option("--graphics", opt.graphics, "Graphics quality for this run (default: the setting)")
         ->check(CLI::IsMember({"low", "medium", "high", "auto"}, CLI::ignore_case));
+    cli.add_option("--goal-replays", opt.goalReplays,
+                   "Store the Goal replays setting, as the settings screen does (on or off)")
+        ->check(CLI::IsMember({"on", "off"}, CLI::ignore_case));
     cli.add_option("--frame-stats", opt.frameStats,
                    "Write the window's frame times, draw calls and triangles (JSON) here at exit");
+    cli.add_option("--audio-out", opt.audioOut,
+                   "Mix the run's sound into this 16-bit WAV file instead of the sound card");
+    cli.add_option("--write-sounds", opt.writeSounds,
+                   "Write every sound of the game as a WAV into this folder, then exit");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -149,16 +174,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "touchline: --report needs --autoplay\n");
         return 2;
     }
-    if (opt.report) {
-        // Found out before the match rather than after it.
-        std::error_code ec;
-        const std::filesystem::path folder =
-            std::filesystem::absolute(*opt.report, ec).parent_path();
-        if (ec || !std::filesystem::is_directory(folder, ec)) {
-            std::fprintf(stderr, "touchline: --report: there is no folder %s\n",
-                         folder.string().c_str());
-            return 2;
+    // Found out before the match rather than after it.
+    if (opt.report && !FolderOfExists(*opt.report, "--report")) return 2;
+    if (opt.audioOut && !FolderOfExists(*opt.audioOut, "--audio-out")) return 2;
+    if (opt.writeSounds) {
+        std::string why;
+        if (!tl::Sounds::WriteAll(*opt.writeSounds, &why)) {
+            std::fprintf(stderr, "touchline: --write-sounds: %s\n", why.c_str());
+            return 1;
         }
+        std::printf("touchline: %zu sounds written to %s\n", tl::Sounds::All().size(),
+                    opt.writeSounds->c_str());
+        return 0;
     }
 
     if (opt.seedText) {
@@ -191,9 +218,6 @@ int main(int argc, char** argv) {
     tl::DataDir::Use(tl::DataDir::Resolve(opt.dataDir));
     tl::SettingsStore store(tl::DataDir::File("settings.db"));
     tl::Prefs::Install(&store);
-    // The stored upgrades reach the footballers through these values, read once here
-    // before any scene starts.
-    tl::GameConstants::loadAllPlayerGymValues();
     if (opt.graphics) tl::Graphics::SetRequested(*tl::Graphics::Parse(*opt.graphics));
 
     std::signal(SIGINT, OnStopSignal);
@@ -220,7 +244,13 @@ int main(int argc, char** argv) {
             screenshot = std::make_unique<tl::Screenshot>(*window);
             if (opt.screenshot) screenshot->RequestAt(*opt.screenshot, opt.after.value_or(0.0));
         }
-        tl::GameSetup::StartServices(runtime, window.get(), renderer.get());
+        tl::GameSetup::StartServices(runtime, window.get(), renderer.get(),
+                                     opt.audioOut.value_or(""));
+        if (opt.goalReplays) {
+            const bool on = *opt.goalReplays == "on" || *opt.goalReplays == "ON" ||
+                            *opt.goalReplays == "On";
+            tl::GameConstants::setGoalReplays(on ? 1 : 0);
+        }
         std::optional<std::string> reportJson;
         bool reachedEnd = false;
         std::string stuckOn;
@@ -285,6 +315,12 @@ int main(int argc, char** argv) {
             if (std::string why; !tl::GameSetup::WriteFrameStats(*opt.frameStats, &why)) {
                 std::fprintf(stderr, "touchline: --frame-stats: cannot write %s: %s\n",
                              opt.frameStats->c_str(), why.c_str());
+                exitCode = 1;
+            }
+        }
+        if (opt.audioOut) {
+            if (std::string why; !tl::GameSetup::FinishAudioOut(&why)) {
+                std::fprintf(stderr, "touchline: --audio-out: %s\n", why.c_str());
                 exitCode = 1;
             }
         }

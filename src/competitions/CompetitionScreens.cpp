@@ -6,6 +6,9 @@
 #include "competitions/SelectEnemyPlayerScript.h"
 #include "competitions/SuddenDeath.h"
 #include "competitions/TeamFigures.h"
+#include "competitions/UILeaguaeLevelsMenuManager.h"
+#include "competitions/UILeaguaeMatchEndMenuManager.h"
+#include "competitions/leaguageFinalDialogueListener.h"
 #include "competitions/UiRegionTeamSelectionMenuListener.h"
 #include "competitions/UiWorldMapMenuListener.h"
 #include "competitions/WorldCupUnlockDailog.h"
@@ -59,6 +62,14 @@ void RegisterCompetitionScreens() {
     Resources::Register<ObjectTemplate>(
         PlayerCelebrationMenuListener::kWcFinalDialogPath,
         ObjectTemplate::Make("wcFinalDialog", wcFinalDialogue::Build));
+
+    // The league: the table, the end-of-match screen and the title's dialog (opened by the
+    // victory scene at its path).
+    MatchScreens::RegisterField("UILeaguaeLevelsMenu", UILeaguaeLevelsMenuManager::Build);
+    MatchScreens::RegisterField("UILeagueSummary", UILeaguaeMatchEndMenuManager::Build);
+    Resources::Register<ObjectTemplate>(
+        leaguageFinalDialogueListener::kPath,
+        ObjectTemplate::Make("leaguaeFinalDialog", leaguageFinalDialogueListener::Build));
 }
 
 }  // namespace tl

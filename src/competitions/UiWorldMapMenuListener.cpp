@@ -5,11 +5,11 @@
 #include <charconv>
 #include <string>
 
+#include "audio/SoundEffectManager.h"
 #include "competitions/CoreLevels.h"
 #include "competitions/MapManger.h"
 #include "competitions/UiRegionTeamSelectionMenuListener.h"
 #include "content/ImageOps.h"
-#include "content/Sounds.h"
 #include "content/WorldMapArt.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
@@ -19,8 +19,6 @@
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MatchScreens.h"
 #include "menus/MenuManager.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -84,7 +82,6 @@ int UiWorldMapMenuListener::LevelsIn(std::string_view region) {
 void UiWorldMapMenuListener::Build(GameObject& root) {
     UiRect* screen = HomeScreens::Screen(root);
     auto* self = root.AddComponent<UiWorldMapMenuListener>();
-    self->sound_ = root.AddComponent<AudioSource>();
     HomeScreens::Header(root, /*showHome=*/true);
     HomeScreens::Text(screen, "Title", "WORLD MAP", 40.0f, {0.5f, 1.0f}, {0.0f, -112.0f},
                       {800.0f, 50.0f})
@@ -273,7 +270,8 @@ void UiWorldMapMenuListener::SelectContinent(GameObject* continent) {
         AlertDialogManager::Ask(kLockedRegionText, /*closeButton=*/true, nullptr);
         return;
     }
-    Click();
+    // A region chosen: the sound manager's skid.
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playSkitSound();
     CoreLevels::SetLevelValues();
     ShowRegion(key);
 }
@@ -332,15 +330,12 @@ void UiWorldMapMenuListener::AlertDialogConfirmButtonClicked() {
 }
 
 void UiWorldMapMenuListener::Click() {
-    if (sound_ && ControllerScript::isSoundOn()) {
-        sound_->PlayOneShot(Resources::Find<AudioClip>(Sounds::kButtonClick));
-    }
+    // The sound manager's click (a button's own click finds it playing and is not doubled).
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playButtonSound();
 }
 
 void UiWorldMapMenuListener::playSound() {
-    if (sound_ && ControllerScript::isSoundOn()) {
-        sound_->PlayOneShot(Resources::Find<AudioClip>(Sounds::kTypeWriter));
-    }
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playTypeWriterSound();
 }
 
 }  // namespace tl

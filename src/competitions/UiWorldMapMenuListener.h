@@ -14,7 +14,6 @@
 
 namespace tl {
 
-class AudioSource;
 class GameObject;
 class MapManger;
 class UiText;
@@ -68,7 +67,6 @@ private:
     void ShowLock(int level, bool locked);  // bounds-checked
     void Click();
 
-    AudioSource* sound_ = nullptr;
     std::vector<UiText*> regionCaptions_;  // the badges' names, in region order
     uint64_t videoHandler_ = 0;
 };

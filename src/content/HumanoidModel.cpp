@@ -1,6 +1,7 @@
 // HumanoidModel: procedural body and hair meshes with skin weights, and dressing an object.
 #include "content/HumanoidModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -54,6 +55,13 @@ ColorFn Flat(const vec3& c) {
 class Mesh {
 public:
     MeshData data;
+    // Share of the segments and rows a curved part is built with: 1 for the footballer seen
+    // up close, less for the stand-in drawn far away, where a face's features are a pixel.
+    float detail = 1.0f;
+    int Segments(int n) const {
+        return detail >= 1.0f ? n : std::max(4, static_cast<int>(std::lround(n * detail)));
+    }
+    bool coarse() const { return detail < 1.0f; }
 
     // One quad with its own four vertices, so colours change crisply from face to face.
     void Quad(const vec3 p[4], const vec3 n[4], const vec3& color, const Skin s[4]) {
@@ -108,7 +116,8 @@ struct Ring {
 // u towards v): an open sheet, like hair falling behind the head.
 void Tube(Mesh& m, const std::vector<Ring>& rings, const vec3& u, const vec3& v, int segments,
           const ColorFn& color, bool capFirst, bool capLast,
-          glm::vec2 arc = glm::vec2(0.0f, 2.0f * kPi)) {
+          glm::vec2 arc = glm::vec2(0.0f, 2.0f * kPi), bool allSegments = false) {
+    if (!allSegments) segments = m.Segments(segments);
     auto at = [&](const Ring& r, int s, vec3& p, vec3& n) {
         const float a =
             arc.x + (arc.y - arc.x) * static_cast<float>(s) / static_cast<float>(segments);
@@ -144,6 +153,8 @@ void Tube(Mesh& m, const std::vector<Ring>& rings, const vec3& u, const vec3& v,
 // Latitude theta runs from the top (0) to the bottom (pi); azimuth phi from +z towards +x.
 void Ellipsoid(Mesh& m, const vec3& c, const vec3& r, int segments, int rows, const ColorFn& color,
                const Skin& skin, const std::function<float(float)>& thetaMax = nullptr) {
+    segments = m.Segments(segments);
+    rows = std::max(3, m.Segments(rows));
     auto at = [&](int s, int row, vec3& p, vec3& n) {
         const float phi = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
         const float limit = thetaMax ? thetaMax(phi) : kPi;
@@ -223,7 +234,9 @@ void Torso(Mesh& m, const KitColors& k) {
         if (p.y > 1.475f) return k.shirtTrim;                           // collar
         return ShirtColor(k, p);
     };
-    Tube(m, rings, vec3(1, 0, 0), vec3(0, 0, 1), 20, color, true, false);
+    // Every segment even far away: stripes and sashes are painted one face at a time.
+    Tube(m, rings, vec3(1, 0, 0), vec3(0, 0, 1), 20, color, true, false,
+         glm::vec2(0.0f, 2.0f * kPi), true);
 }
 
 void NeckAndHead(Mesh& m, const KitColors& k) {
@@ -236,6 +249,7 @@ void NeckAndHead(Mesh& m, const KitColors& k) {
               head);
     // Jaw and chin, so the face is not an egg.
     Ellipsoid(m, vec3(0.0f, 1.635f, 0.035f), vec3(0.07f, 0.05f, 0.07f), 12, 8, Flat(k.skin), head);
+    if (m.coarse()) return;  // eyes, brows, ears, nose and mouth: a pixel or two far away
     const vec3 dark(0.08f, 0.06f, 0.05f);
     for (int side = -1; side <= 1; side += 2) {
         const float x = 0.034f * static_cast<float>(side);
@@ -289,8 +303,10 @@ void Arms(Mesh& m, const KitColors& k, bool goalkeeper) {
         const vec3 handColor = goalkeeper ? glove : k.skin;
         Ellipsoid(m, vec3(x, 0.865f, 0.005f), vec3(0.027f, 0.075f, 0.044f) * g, 10, 8,
                   Flat(handColor), One(hand));
-        Ellipsoid(m, vec3(x - 0.012f * sx, 0.895f, 0.04f * g), vec3(0.014f, 0.035f, 0.014f) * g, 6,
-                  5, Flat(handColor), One(hand));
+        if (!m.coarse()) {  // the thumb
+            Ellipsoid(m, vec3(x - 0.012f * sx, 0.895f, 0.04f * g),
+                      vec3(0.014f, 0.035f, 0.014f) * g, 6, 5, Flat(handColor), One(hand));
+        }
         if (goalkeeper) {
             Ellipsoid(m, vec3(x + 0.01f * sx, 0.875f, 0.0f), vec3(0.02f, 0.05f, 0.05f) * g, 8, 5,
                       Flat(k.shirtTrim), One(hand));
@@ -364,8 +380,12 @@ void Cap(Mesh& m, float margin, float topExtra, const vec3& color,
     Ellipsoid(m, c, r, 18, 8, Flat(color), One(kHead), line);
 }
 
-std::shared_ptr<MeshData> BuildHair(int style, const vec3& color, const vec3& trim) {
+// The far-away stand-ins keep a little over half the segments of the curved parts.
+constexpr float kCoarseDetail = 0.55f;
+
+std::shared_ptr<MeshData> BuildHair(int style, const vec3& color, const vec3& trim, bool coarse) {
     Mesh m;
+    if (coarse) m.detail = kCoarseDetail;
     const Skin head = One(kHead);
     const vec3 top = kHeadCentre + vec3(0.0f, kHeadRadii.y, 0.0f);
     switch (style) {
@@ -449,8 +469,9 @@ std::shared_ptr<MeshData> BuildHair(int style, const vec3& color, const vec3& tr
     return std::make_shared<MeshData>(std::move(m.data));
 }
 
-std::shared_ptr<MeshData> BuildBody(const KitColors& kit, bool goalkeeper) {
+std::shared_ptr<MeshData> BuildBody(const KitColors& kit, bool goalkeeper, bool coarse) {
     Mesh m;
+    if (coarse) m.detail = kCoarseDetail;
     Torso(m, kit);
     NeckAndHead(m, kit);
     Arms(m, kit, goalkeeper);
@@ -473,25 +494,35 @@ std::mutex& CacheMutex() {
 
 }  // namespace
 
-std::shared_ptr<const MeshData> HumanoidModel::Body(const KitColors& kit, bool goalkeeper) {
+std::shared_ptr<const MeshData> HumanoidModel::Body(const KitColors& kit, bool goalkeeper,
+                                                    bool coarse) {
     static std::map<std::string, std::shared_ptr<const MeshData>> cache;
     const int pattern = static_cast<int>(kit.pattern);
     const std::string key = Key(kit.shirt, kit.shirtTrim, kit.shorts, kit.socks, kit.skin, kit.hair,
-                                kit.boots, pattern, goalkeeper);
+                                kit.boots, pattern, goalkeeper, coarse);
     std::lock_guard<std::mutex> lock(CacheMutex());
     auto& slot = cache[key];
-    if (!slot) slot = BuildBody(kit, goalkeeper);
+    if (!slot) {
+        std::shared_ptr<MeshData> m = BuildBody(kit, goalkeeper, coarse);
+        // Made only when a window first draws this body small (never headless).
+        if (!coarse) m->coarse = [kit, goalkeeper] { return Body(kit, goalkeeper, true); };
+        slot = std::move(m);
+    }
     return slot;
 }
 
 std::shared_ptr<const MeshData> HumanoidModel::Hair(int style, const glm::vec3& color,
-                                                    const glm::vec3& trim) {
+                                                    const glm::vec3& trim, bool coarse) {
     static std::map<std::string, std::shared_ptr<const MeshData>> cache;
     style = ((style % kHairStyles) + kHairStyles) % kHairStyles;
-    const std::string key = Key(style, color, trim);
+    const std::string key = Key(style, color, trim, coarse);
     std::lock_guard<std::mutex> lock(CacheMutex());
     auto& slot = cache[key];
-    if (!slot) slot = BuildHair(style, color, trim);
+    if (!slot) {
+        std::shared_ptr<MeshData> m = BuildHair(style, color, trim, coarse);
+        if (!coarse) m->coarse = [style, color, trim] { return Hair(style, color, trim, true); };
+        slot = std::move(m);
+    }
     return slot;
 }
 

@@ -213,14 +213,14 @@ std::shared_ptr<ImageData> RoundButton(const char* back, const char* icon) {
 
 void MenuIcons::RegisterAll() {
     for (const Icon& icon : kIcons) {
-        Resources::RegisterLazy<ImageData>("Sprites/" + std::string(icon.name), [paint = icon.paint] {
-            return UiSprites::Paint(kIconSize, kIconSize, paint);
-        });
+        Resources::RegisterAhead<ImageData>(
+            "Sprites/" + std::string(icon.name),
+            [paint = icon.paint] { return UiSprites::Paint(kIconSize, kIconSize, paint); });
     }
-    Resources::RegisterLazy<ImageData>(kSoundOn,
-                                       [] { return RoundButton("round_green", "icon_sound_on"); });
-    Resources::RegisterLazy<ImageData>(kSoundOff,
-                                       [] { return RoundButton("round_grey", "icon_sound_off"); });
+    Resources::RegisterAhead<ImageData>(kSoundOn,
+                                        [] { return RoundButton("round_green", "icon_sound_on"); });
+    Resources::RegisterAhead<ImageData>(kSoundOff,
+                                        [] { return RoundButton("round_grey", "icon_sound_off"); });
 }
 
 }  // namespace tl

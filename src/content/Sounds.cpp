@@ -7,10 +7,14 @@
 // tail, so the last sample leads into the first as smoothly as any two neighbours.
 #include "content/Sounds.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <initializer_list>
@@ -19,6 +23,7 @@
 #include <utility>
 
 #include "content/SoundSynth.h"
+#include "platform/AudioWav.h"
 #include "platform/Resources.h"
 
 namespace tl {
@@ -804,6 +809,37 @@ Buffer SummaryJingle() {
     return b;
 }
 
+// The splash's sting under the logo: a rising air sweep that lands on a bright chord with
+// a soft low hit, the chord ringing out as the logo settles.
+Buffer SplashIntro() {
+    const int rate = kHi;
+    const float land = 0.9f;  // the ball reaches the centre spot in the logo's film
+    const int n = Frames(3.2f, rate);
+    Buffer b(static_cast<size_t>(n), 0.0f);
+    Noise noise(121);
+    Biquad sweep = Biquad::BandPass(300, 1.2f, rate);
+    const int sweepEnd = Frames(land + 0.05f, rate);
+    for (int i = 0; i < sweepEnd; ++i) {
+        const float t = static_cast<float>(i) * (1.0f / static_cast<float>(rate));
+        const float u = t / land;
+        if (i % 32 == 0) sweep.SetBandPass(300.0f + 3500.0f * u * u, 1.2f, rate);
+        b[i] += sweep.Process(noise.Next()) * 0.5f * Smoothstep(0.0f, land, t) *
+                (1.0f - Smoothstep(land - 0.02f, land + 0.05f, t));
+    }
+    const long at = Frames(land, rate);
+    SoundSynth::Add(b, Bass(SoundSynth::MidiHz(36), 0.5f, rate), at, 0.7f);
+    for (float midi : {60.0f, 64.0f, 67.0f, 72.0f}) {
+        SoundSynth::Add(b, EPiano(SoundSynth::MidiHz(midi), 1.6f, rate), at, 0.22f);
+    }
+    const float sparkle[][2] = {{0.00f, 84}, {0.09f, 88}, {0.18f, 91}, {0.30f, 96}};
+    for (const auto& note : sparkle) {
+        SoundSynth::Add(b, Mallet(SoundSynth::MidiHz(note[1]), 0.1f, rate),
+                        at + Frames(note[0], rate), 0.12f);
+    }
+    FinishOneShot(b, rate, 0.5f, 0.01f, 0.6f);
+    return b;
+}
+
 // ---- UI blips ------------------------------------------------------------------------------
 
 Buffer ButtonClick() {
@@ -909,11 +945,18 @@ const Recipe kRecipes[] = {
     {Sounds::kFinalMinutesCrowd, kLo, true, &FinalMinutesCrowd},
     {Sounds::kMenuMusic, kLo, true, &MenuMusic},
     {Sounds::kSummaryJingle, kHi, false, &SummaryJingle},
+    {Sounds::kSplashIntro, kHi, false, &SplashIntro},
     {Sounds::kButtonClick, kHi, false, &ButtonClick},
     {Sounds::kCoin, kHi, false, &Coin},
     {Sounds::kEventPop, kHi, false, &EventPop},
     {Sounds::kTypeWriter, kHi, false, &TypeWriter},
 };
+
+// The calling thread runs behind the game thread and the GL's: on a machine with few cores
+// the first frames come first. A load that waits for its clip leaves the core to it.
+void YieldToTheGame() {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+}
 
 const Recipe* FindRecipe(std::string_view path) {
     for (const Recipe& r : kRecipes) {
@@ -944,6 +987,25 @@ std::shared_ptr<AudioClip> Sounds::Make(std::string_view path) {
     return std::make_shared<AudioClip>(r->path, r->rate, r->make());
 }
 
+bool Sounds::WriteAll(const std::string& folder, std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        if (error) *error = "cannot make the folder " + folder + ": " + ec.message();
+        return false;
+    }
+    for (const Recipe& r : kRecipes) {
+        const std::shared_ptr<AudioClip> clip = Make(r.path);
+        const std::string name = std::string(r.path).substr(std::string_view("Sounds/").size());
+        const std::string file = (std::filesystem::path(folder) / (name + ".wav")).string();
+        if (!clip || !AudioWav::Write(file, *clip)) {
+            if (error) *error = "cannot write " + file;
+            return false;
+        }
+    }
+    return true;
+}
+
 void Sounds::RegisterAll(bool ahead) {
     // Made once per process: tests that clear the resources register the same clips again.
     // Each clip is made by the first load that asks for it. Ahead (a sound device is
@@ -958,7 +1020,10 @@ void Sounds::RegisterAll(bool ahead) {
     if (made.empty()) {
         for (const Recipe& r : kRecipes) {
             const auto how = ahead ? std::launch::async : std::launch::deferred;
-            made.push_back(std::async(how, [&r] { return Make(r.path); }).share());
+            made.push_back(std::async(how, [&r, ahead] {
+                               if (ahead) YieldToTheGame();
+                               return Make(r.path);
+                           }).share());
         }
         if (ahead) {
             std::atexit([] {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
     static constexpr const char* kFinalMinutesCrowd = "Sounds/FinalMinutesCrowd";  // loop
     static constexpr const char* kMenuMusic = "Sounds/MenuMusic";                  // loop
     static constexpr const char* kSummaryJingle = "Sounds/SummaryJingle";          // match summary
+    static constexpr const char* kSplashIntro = "Sounds/SplashIntro";              // under the logo
     static constexpr const char* kButtonClick = "Sounds/ButtonClick";
     static constexpr const char* kCoin = "Sounds/Coin";
     static constexpr const char* kEventPop = "Sounds/EventPop";      // event pop-up
@@ -41,6 +43,9 @@ public:
     static void RegisterAll(bool ahead = true);
     // A freshly made clip for `path`, or nullptr for a path that is not one of ours.
     static std::shared_ptr<AudioClip> Make(std::string_view path);
+    // Writes every clip as "<name>.wav" into `folder` (made if missing), to listen to them
+    // outside the game. false, with the first failure, when one could not be written.
+    static bool WriteAll(const std::string& folder, std::string* error);
 };
 
 }  // namespace tl

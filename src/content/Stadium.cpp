@@ -612,9 +612,23 @@ Built BuildVariant(int variant) {
     }
 
     // The ground outside and, for the street pitch, the town and the fences.
+    // A frame round the grass rather than a sheet under it: the pitch is most of a match
+    // view, and every pixel of it would be shaded twice when the sheet happens to be drawn
+    // first. The frame reaches half a metre under the grass's edge, so no seam shows.
     surround.color = Col(st.ground);
-    surround.Plane(G::kCentreX - 700, G::kCentreZ - 700, G::kCentreX + 700, G::kCentreZ + 700,
-                   -0.05f, 8, 8, 0.0f);
+    {
+        constexpr float kFar = 700.0f, kUnder = 0.5f, y = -0.05f;
+        const float x0 = G::kCentreX - kFar, x1 = G::kCentreX + kFar;
+        const float z0 = G::kCentreZ - kFar, z1 = G::kCentreZ + kFar;
+        const float gx0 = G::kCentreX - Pitch::kGrassExtentX + kUnder;
+        const float gx1 = G::kCentreX + Pitch::kGrassExtentX - kUnder;
+        const float gz0 = G::kGoalLineMinZ - Pitch::kGrassBeyondGoalLine + kUnder;
+        const float gz1 = G::kGoalLineMaxZ + Pitch::kGrassBeyondGoalLine - kUnder;
+        surround.Plane(x0, z0, x1, gz0, y, 8, 4, 0.0f);
+        surround.Plane(x0, gz1, x1, z1, y, 8, 4, 0.0f);
+        surround.Plane(x0, gz0, gx0, gz1, y, 4, 2, 0.0f);
+        surround.Plane(gx1, gz0, x1, gz1, y, 4, 2, 0.0f);
+    }
     if (st.buildings) {
         Buildings(buildings);
         const float fx = 40.0f, fh = 4.0f;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <mutex>
 
 #include "content/ImageOps.h"
 #include "platform/Resources.h"
@@ -422,6 +423,16 @@ const std::vector<Entry>& Table() {
     return table;
 }
 
+struct SpriteCache {
+    std::mutex lock;
+    std::map<std::string, std::shared_ptr<ImageData>, std::less<>> sprites;
+};
+
+SpriteCache& Cache() {
+    static SpriteCache cache;
+    return cache;
+}
+
 const Entry* Find(std::string_view name) {
     for (const Entry& e : Table()) {
         if (name == e.name) return &e;
@@ -438,13 +449,18 @@ std::vector<std::string> UiSprites::Names() {
 }
 
 std::shared_ptr<ImageData> UiSprites::Sprite(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<ImageData>, std::less<>> cache;
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    // Painted on the resources' worker too (a window run), so the cache is locked; the
+    // painting is not, and the first picture kept is the one everybody gets.
+    SpriteCache& c = Cache();
+    {
+        std::lock_guard<std::mutex> hold(c.lock);
+        if (auto it = c.sprites.find(name); it != c.sprites.end()) return it->second;
+    }
     const Entry* e = Find(name);
     if (!e) return nullptr;
     auto img = Paint(e->width, e->height, e->paint);
-    cache.emplace(std::string(name), img);
-    return img;
+    std::lock_guard<std::mutex> hold(c.lock);
+    return c.sprites.emplace(std::string(name), std::move(img)).first->second;
 }
 
 std::shared_ptr<ImageData> UiSprites::Paint(int width, int height,
@@ -455,9 +471,10 @@ std::shared_ptr<ImageData> UiSprites::Paint(int width, int height,
 }
 
 void UiSprites::RegisterAll() {
+    Cache();  // before the entries: it outlasts a worker painting them at exit
     for (const Entry& e : Table()) {
         const std::string name = e.name;
-        Resources::RegisterLazy<ImageData>("Sprites/" + name, [name] { return Sprite(name); });
+        Resources::RegisterAhead<ImageData>("Sprites/" + name, [name] { return Sprite(name); });
     }
 }
 

@@ -13,9 +13,9 @@
 
 #include "ads/Advertising.h"
 #include "ads/HouseAds.h"
-#include "controls/SteeringFrame.h"
 #include "content/Balls.h"
 #include "content/Kits.h"
+#include "controls/SteeringFrame.h"
 #include "economy/AchievementManager.h"
 #include "economy/GameConstants.h"
 #include "economy/StadiumManager.h"
@@ -27,8 +27,10 @@
 #include "match/GameModeManager.h"
 #include "match/GameStatsScript.h"
 #include "match/ScorerTimeHUD.h"
+#include "menus/EntranceScene.h"
 #include "menus/MainMenuScene.h"
 #include "menus/MenuManager.h"
+#include "menus/StartupScenes.h"
 #include "platform/GameObject.h"
 #include "platform/InputService.h"
 #include "platform/Log.h"
@@ -39,6 +41,7 @@
 #include "platform/UiButton.h"
 #include "platform/UiRect.h"
 #include "platform/UiService.h"
+#include "replay/ReplaySubManager.h"
 #include "platform/UiText.h"
 
 namespace tl {
@@ -117,6 +120,7 @@ struct ScreenButton {
     const char* button;
 };
 constexpr ScreenButton kScreens[] = {
+    {"ReplayRatingMenu", "RateNow"},  // after the first replay watched to its end
     {"rateMenu", "Close"},
     {"CollectCoins", "Collect"},
     {"matchendQuick", "Continue"},
@@ -194,6 +198,8 @@ std::string AutopilotReport::ToJson() const {
         nlohmann::ordered_json own = nlohmann::ordered_json::parse(replaced, nullptr, false);
         if (own.is_object()) {
             own["screens"] = screens;
+            own["splash_seen"] = splashSeen;
+            own["walk_outs"] = walkOuts;
             own["achievements"] = achievements;
             own["player_level"] = playerLevel;
             if (adsInterstitials >= 0) {
@@ -260,6 +266,8 @@ std::string AutopilotReport::ToJson() const {
     j["stadium"] = stadium;
     j["ground"] = ground;
     j["screens"] = screens;
+    j["splash_seen"] = splashSeen;
+    j["walk_outs"] = walkOuts;
     j["matches_played"] = matchesPlayed;
     j["achievements"] = achievements;
     j["player_level"] = playerLevel;
@@ -272,6 +280,7 @@ std::string AutopilotReport::ToJson() const {
             for (auto it = more.begin(); it != more.end(); ++it) j[it.key()] = it.value();
         }
     }
+    if (replaysOn) j["replays"] = {{"played", replaysPlayed}, {"skipped", replaysSkipped}};
     if (!stuckOn.empty()) j["stuck_on"] = stuckOn;
     if (!failure.empty()) j["failure"] = failure;
     j["sim_seconds"] = std::round(simSeconds * 1000.0) / 1000.0;
@@ -304,6 +313,11 @@ Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone, Start start,
     pilot->exitWhenDone_ = exitWhenDone;
     pilot->start_ = start;
     pilot->plan_ = HasPlan(plan) ? Plans()[plan]() : QuickPlan();
+    // Every run passes the splash and, before a new match, the walk-out as a player who
+    // has seen them before: a click on the splash, continue on the walk-out.
+    auto& way = pilot->plan_.toMatch;
+    way.insert(way.begin(), {StartupScenes::kSplashRoot, "Skip"});
+    way.push_back({EntranceScene::kSkipMenu, "Continue"});
     pilot->matches_ = std::max(1, matches);
     pilot->report_.mode = pilot->plan_.mode;
     pilot->rng_ = seed ^ 0x9E3779B97F4A7C15ull;
@@ -320,8 +334,14 @@ Autopilot* Autopilot::Begin(uint64_t seed, bool exitWhenDone, Start start,
     if (start == Start::MENUS) {
         pilot->phase_ = Phase::Menus;
         MenuManager::state = MenuState::WELCOME;
-        RegisterMainMenuScene();
-        SceneManager::LoadScene(MainMenuScene::kName);
+        // From the start of the run, as a player sees it: the splash first when the build
+        // has one, which leads on to the menus.
+        if (SceneManager::IsRegistered(StartupScenes::kSplashScene)) {
+            SceneManager::LoadScene(StartupScenes::kSplashScene);
+        } else {
+            RegisterMainMenuScene();
+            SceneManager::LoadScene(MainMenuScene::kName);
+        }
         return pilot;
     }
     GameConstants::loadMySelectedTeam();
@@ -374,6 +394,9 @@ void Autopilot::LateUpdate() {
         MatchStarted();
         phase_ = Phase::Playing;
     }
+    // A mode's end screen may leave the match scene by itself (the league's last match
+    // goes straight to its title): the match is over all the same.
+    if (phase_ == Phase::Playing && !core && endSeen_) phase_ = Phase::Leaving;
     if (phase_ == Phase::Leaving) {
         // The end screen's continue loads the menu; the match part of the report is final
         // once the match is gone, and a run through the menus ends on the main menu.
@@ -395,11 +418,13 @@ void Autopilot::LateUpdate() {
     if (!core) {
         // The match went away without its end screen (a scene load from elsewhere).
         Log::Warning("autopilot: the match scene closed before its end screen");
+        report_.stuckOn = "match";
         Finish();
         return;
     }
 
     Observe(*core);
+    if (HandleReplay()) return;
     if (HandleScreens()) return;
     if (Ball* ball = Ball::share) view_.Sample(*core, *ball);
     if (Ball* ball = Ball::share) Play(*core, *ball);
@@ -448,6 +473,13 @@ void Autopilot::Observe(CoreGame& core) {
 // ---- screens --------------------------------------------------------------------------------
 
 bool Autopilot::HandleScreens() {
+    // A mode's end screen counts from the frame it opens, even under a prompt opened with it
+    // and even when it goes on by itself at once.
+    if (!endSeen_ && !plan_.matchEnd.empty() && GameObject::Find(plan_.matchEnd)) {
+        NoteScreen(plan_.matchEnd);
+        RecordEnd(false);
+        endSeen_ = true;
+    }
     for (const ScreenButton& s : kScreens) {
         GameObject* screen = GameObject::Find(s.root);
         if (!screen) continue;
@@ -471,24 +503,37 @@ bool Autopilot::HandleScreens() {
         }
         return true;
     }
+    // The plan's screens: the one found last is on top (later screens open over earlier).
+    // A screen may offer one of two ways on (a lost match has no next): of its steps, the
+    // first whose button is up is pressed.
+    GameObject* screen = nullptr;
+    std::string root;
     for (const AutopilotPlan::Step& s : plan_.inMatch) {
-        GameObject* screen = GameObject::Find(s.root);
-        if (!screen) continue;
-        const bool ends = s.root == plan_.matchEnd;
+        if (GameObject* go = GameObject::Find(s.root)) {
+            screen = go;
+            root = s.root;
+        }
+    }
+    if (screen) {
+        const bool ends = root == plan_.matchEnd;
         if (screen != pressedScreen_) {
             pressedScreen_ = screen;
             screenWait_ = 0.0f;
-            NoteScreen(s.root);
-            if (ends) RecordEnd(false);
+            if (!ends) NoteScreen(root);  // the end screen was noted as it opened
             return true;
         }
-        // A screen may offer one of two ways on (a lost match has no next): the next step
-        // for the same screen names the other.
-        if (!HasButton(screen, s.button)) continue;
+        const AutopilotPlan::Step* step = nullptr;
+        for (const AutopilotPlan::Step& s : plan_.inMatch) {
+            if (s.root == root && HasButton(screen, s.button)) {
+                step = &s;
+                break;
+            }
+        }
+        if (!step) return true;  // none of its ways on is up yet
         screenWait_ += Time::unscaledDeltaTime();
         if (screenWait_ < kScreenReadTime) return true;
         screenWait_ = 0.0f;
-        if (PressButtonOf(screen, s.button.c_str()) && ends) phase_ = Phase::Leaving;
+        if (PressButtonOf(screen, step->button.c_str()) && ends) phase_ = Phase::Leaving;
         return true;
     }
     pressedScreen_ = nullptr;
@@ -547,11 +592,59 @@ void Autopilot::PressAt(Vec2 screenPixels) {
     input->script().PressPointer(at, input->script().FromNow(2));
 }
 
+bool Autopilot::HandleReplay() {
+    const ReplaySubManager* replay = ReplaySubManager::share;
+    const bool showing = replay && replay->showing();
+    if (!showing) {
+        if (replayShowing_ && replay) {
+            // How it ended: watched through or skipped.
+            report_.replaysPlayed += replay->played - replaysPlayedSeen_;
+            report_.replaysSkipped += replay->skipped - replaysSkippedSeen_;
+            replaysPlayedSeen_ = replay->played;
+            replaysSkippedSeen_ = replay->skipped;
+        }
+        replayShowing_ = false;
+        return false;
+    }
+    if (!replayShowing_) {
+        replayShowing_ = true;
+        replayFor_ = 0.0f;
+        replayTaps_ = 0;
+        // Some it watches, some it skips, the same ones for a seed: a draw of its own, so the
+        // rest of its play keeps its stream.
+        const uint64_t n =
+            static_cast<uint64_t>(report_.replaysPlayed + report_.replaysSkipped + 1);
+        uint64_t z = report_.seed ^ (n * 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        replaySkip_ = ((z ^ (z >> 31)) >> 63) == 1u;
+    }
+    // Watching: hands off. Skipping: a look first, then two taps in the window.
+    replayFor_ += Time::unscaledDeltaTime();
+    if (replaySkip_ && replayTaps_ < 2 && replayFor_ >= kReplayLook + kReplayTapGap * replayTaps_) {
+        ++replayTaps_;
+        if (auto* ui = Runtime::Current().GetService<UiService>()) PressAt(ui->screenSize() * 0.5f);
+    }
+    return true;
+}
+
 void Autopilot::NoteScreen(const std::string& root) {
+    if (root == StartupScenes::kSplashRoot) {
+        report_.splashSeen = true;
+        return;
+    }
+    if (root == EntranceScene::kSkipMenu) {
+        ++report_.walkOuts;
+        return;
+    }
     report_.screens.push_back(root);
 }
 
 void Autopilot::MatchStarted() {
+    endSeen_ = false;
+    report_.replaysOn = GameConstants::getGoalReplays() == 1;
+    replayShowing_ = false;
+    replaysPlayedSeen_ = replaysSkippedSeen_ = 0;
     // Each match of a run has the whole time allowance to itself.
     realStart_ = Time::realtimeSinceStartup();
     // What the set-up screens left for the match.

@@ -76,11 +76,18 @@ struct AutopilotReport {
     int ground = 0;
     // Every catalogue screen the autopilot saw open, in order (menus, breaks, end screens).
     std::vector<std::string> screens;
+    // The start-up and the walk-out are scenes of their own, counted apart from the screens.
+    bool splashSeen = false;  // the run began on the splash (and skipped it)
+    int walkOuts = 0;         // walk-outs passed with their continue
     // The screen the run could not get past ("" when it got through).
     std::string stuckOn;
     // Why a plan gave the run up before it could play (a fee it cannot pay); "" otherwise.
     std::string failure;
     int matchesPlayed = 0;  // matches that reached their end screen in this run
+    // Goal replays (only reported with the setting on): watched to the end, or skipped.
+    bool replaysOn = false;
+    int replaysPlayed = 0;
+    int replaysSkipped = 0;
     // The achievements unlocked and the player level as the run ended (every mode).
     std::vector<std::string> achievements;
     int playerLevel = 1;
@@ -129,7 +136,8 @@ struct AutopilotPlan {
     // shows now; "" for the step's own button.
     std::function<std::string(std::string_view root, Autopilot& pilot)> button;
     // The screen of `inMatch` whose button leaves the match, as the quick-match end screen
-    // does ("" when the mode ends on that one).
+    // does ("" when the mode ends on that one). It counts from the frame it opens, and the
+    // match is over too when it leaves the match scene by itself (the league's title).
     std::string matchEnd;
     // After each match: false ends the run there, before the matches asked for (the
     // competition is over). Unset: every match asked for is played.
@@ -195,6 +203,8 @@ private:
     // frame (a step to do, or a tutorial dialog to close).
     bool PlayTutorial(CoreGame& core, Ball& ball);
     bool HandleScreens();
+    // While a goal replay shows: watches it or skips it with a double tap; true meanwhile.
+    bool HandleReplay();
     // A house ad over everything: closed as a player closes it. True while one is up.
     bool HandleHouseAd();
     static bool HasButton(GameObject* screen, const std::string& name);  // shown, by name
@@ -248,7 +258,17 @@ private:
     float menuWait_ = 0.0f;             // real seconds since the last press on it
     float adWait_ = 0.0f;               // real seconds the current house ad has been up
     bool menuChoiceMade_ = false;       // its choice (a kit, a ball) is pressed
+    bool endSeen_ = false;              // this match's end screen (the plan's matchEnd) opened
     ViewMeter view_;
+
+    // Goal replays.
+    static constexpr float kReplayLook = 1.2f;    // real s watched before skipping
+    static constexpr float kReplayTapGap = 0.35f;  // real s between the two taps
+    bool replayShowing_ = false;
+    bool replaySkip_ = false;
+    float replayFor_ = 0.0f;
+    int replayTaps_ = 0;
+    int replaysPlayedSeen_ = 0, replaysSkippedSeen_ = 0;
 };
 
 }  // namespace tl

@@ -45,6 +45,15 @@ bool Autopilot::PlayTutorial(CoreGame& core, Ball& ball) {
     if (!GameConstants::TutorialOnHai) return false;
 
     using Action = ControlPrompts::Action;
+    // A kick-off taker waiting for the pass: the kick-off first, whatever step the tutorial
+    // has counted itself on to (a press it counted may have come before the taker stood).
+    if (hud->UserRestart() == Action::KickOff) {
+        if (tutorialWait_ >= kTutorialPressEvery) {
+            tutorialWait_ = 0.0f;
+            Hold(GamepadButton::A);
+        }
+        return true;
+    }
     const Action ask = hud->TutorialAsk();
     if (ask == Action::None) return false;
     GameObject* me = ball.inputPlayer;

@@ -1,6 +1,8 @@
 #include "economy/GameConstants.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -217,17 +219,37 @@ void GameConstants::setAttackingPercentage(float attackPercentage) {
 
 // ---- Footballer upgrade values -----------------------------------------------------------
 
+float GameConstants::clampGymValue(float value) {
+    // A hand-edited or damaged store must neither hand the footballers an absurd speed nor
+    // index the price table outside its steps.
+    if (!std::isfinite(value)) return kDefaultUpgradeValue;
+    const float clamped = std::clamp(value, kDefaultUpgradeValue, kMaxUpgradeValue);
+    return std::floor(clamped / kUpgradeStep) * kUpgradeStep;
+}
+
+float GameConstants::gymValue(std::string_view key) {
+    const float stored = Prefs::GetFloat(key, kDefaultUpgradeValue);
+    const float value = clampGymValue(stored);
+    if (value != stored) {
+        Log::WarningOnce(std::string("gym:") + std::string(key),
+                         "settings: the stored " + std::string(key) + " value " +
+                             std::to_string(stored) + " is not a gym step; reading " +
+                             std::to_string(static_cast<int>(value)));
+    }
+    return value;
+}
+
 float GameConstants::getSpeed() {
-    return PLAYER_SPEED_VALUE = Prefs::GetFloat(kSpeedKey, kDefaultUpgradeValue);
+    return PLAYER_SPEED_VALUE = gymValue(kSpeedKey);
 }
 float GameConstants::getDefence() {
     return PLAYER_DEFENCE_VALUE = Prefs::GetFloat(kDefenceKey, kDefaultUpgradeValue);
 }
 float GameConstants::getAttack() {
-    return PLAYER_ATTACK_VALUE = Prefs::GetFloat(kAttackKey, kDefaultUpgradeValue);
+    return PLAYER_ATTACK_VALUE = gymValue(kAttackKey);
 }
 float GameConstants::getKick() {
-    return PLAYER_KICK_VALUE = Prefs::GetFloat(kKickKey, kDefaultUpgradeValue);
+    return PLAYER_KICK_VALUE = gymValue(kKickKey);
 }
 void GameConstants::setSpeed() {
     Prefs::SetFloat(kSpeedKey, PLAYER_SPEED_VALUE);
@@ -308,6 +330,14 @@ int GameConstants::getUnlockChallange() {
 
 // A stored choice the game has no art for (an old or damaged store) reads as the default,
 // so no screen or match ever indexes past its kits or balls.
+int GameConstants::getGoalReplays() {
+    return Prefs::GetInt(kGoalReplaysKey, kDefaultGoalReplays) == 1 ? 1 : 0;
+}
+void GameConstants::setGoalReplays(int on) {
+    Prefs::SetInt(kGoalReplaysKey, on == 1 ? 1 : 0);
+    Prefs::Flush();
+}
+
 int GameConstants::getUniform() {
     const int kit = Prefs::GetInt(kKitKey, kDefaultKit);
     return kit >= 1 && kit <= Kits::kCount ? kit : kDefaultKit;
@@ -476,7 +506,16 @@ void GameConstants::LoadleaguaeStaticVariablesValue() {
         ForgetLeague();
         return;
     }
-    leaguaePlayingTeams = std::move(teams);  // empty when the file is missing
+    // A league marked saved whose file is gone (or holds an empty list) could never be
+    // played on: the table is drawn only for a league at match 0. A fresh one instead.
+    if (teams.empty()) {
+        Log::Info(result == GameStorage::LoadResult::Missing
+                      ? "save: the league's table file is missing; a new league starts"
+                      : "save: the league's table file is empty; a new league starts");
+        ForgetLeague();
+        return;
+    }
+    leaguaePlayingTeams = std::move(teams);
 }
 
 void GameConstants::leaguaeQuitAndResetStaticVariables() {

@@ -66,6 +66,8 @@ public:
     static constexpr std::string_view kKickKey = "Kick";        // kick 30..90
     static constexpr std::string_view kDefenceKey = "Defence";  // loaded, never upgraded
     static constexpr float kDefaultUpgradeValue = 30.0f;        // all four upgrade values
+    static constexpr float kMaxUpgradeValue = 90.0f;            // stamina, strength, kick
+    static constexpr float kUpgradeStep = 10.0f;                // one gym step
     static constexpr std::string_view kPerformanceKey = "Performance";
     static constexpr float kDefaultPerformance = 0.5f;
     // Its default is the run-time field powerKick (5), not a constant.
@@ -133,11 +135,13 @@ public:
     static constexpr std::string_view kFirstMatchKey = "FirstMatch";
     static constexpr std::string_view kFirstClickKey = "FirstClick";
     static constexpr std::string_view kUTrainingKey = "uTraining";
-    static constexpr std::string_view kIsAppRateKey = "isAppRate";  // nothing writes it
+    static constexpr std::string_view kIsAppRateKey = "isAppRate";  // the rating prompt's
     static constexpr std::string_view kMatchedWonKey = "MatchedWon";
     static constexpr std::string_view kRateKey = "RATE_KEY";
     static constexpr int kDefaultRate = 1;
     static constexpr std::string_view kIsReplayRateKey = "isReplayRate";
+    static constexpr std::string_view kGoalReplaysKey = "GoalReplays";  // 1: replays after goals
+    static constexpr int kDefaultGoalReplays = 0;
     static constexpr std::string_view kUnlockChallangeKey = "UnlockChallange";
     static constexpr std::string_view kKOUnlockKey = "KO_Unlock";
     static constexpr std::string_view kScoreLocalKey = "ScoreLocal";  // no default: never read
@@ -173,6 +177,7 @@ public:
     static constexpr int coinsToWinLeaguae = 200;
     static constexpr int leaguaeTotalMatches = 9;
     static constexpr int coinsToRestartKnockoutMatch = 20;  // replay a league match
+    static constexpr int kLeaguaeUserMatchNumber = 10;      // matchNumber of the user's row
     static constexpr int coinsToWinSuddenDeathMatch = 20;
     static constexpr int coinsToRestartSuddenDeathMatch = 20;
     static constexpr int coinsToWinSuddenDeathTournament = 100;  // whole series won unbeaten
@@ -209,7 +214,7 @@ public:
     static inline bool SettingButton = false;                 // menus entered from the line-up
     static inline bool TutorialOnHai = true;                  // the tutorial is running
     static inline bool ComingFromFootballScene = false;       // pause menu of a full match
-    static inline bool ReplayOff = false;                     // goal replay gate; nothing sets it
+    static inline bool ReplayOff = false;                     // goal replay gate, from "GoalReplays" at each match start
     static inline bool TeamMenu = false;                      // kit screen reached from opponents
     static inline bool isHalfTimeAnimationRunning = false;    // a break began, summary not open
     static inline bool isfirstTime = true;                    // first menu entry of this run
@@ -275,7 +280,10 @@ public:
 
     // ---- Footballer upgrade values --------------------------------------------------------
     // The getters load the stored value into its PLAYER_*_VALUE field and return it; the
-    // setters store the field (no flush).
+    // setters store the field (no flush). Stamina, strength and kick read as a gym step
+    // (30, 40 ... 90): a stored value outside, or between two steps, reads as the nearest
+    // step at or below it inside the range (one log line).
+    static float clampGymValue(float value);
     static float getSpeed();
     static float getDefence();
     static float getAttack();
@@ -305,6 +313,9 @@ public:
 
     // ---- Choices --------------------------------------------------------------------------
     // "Kit" 1..12 and "selectedBall" 0..5; a stored value outside reads as the default.
+    // The "Goal replays" setting: 1 on, anything else off. Stored and flushed at once.
+    static int getGoalReplays();
+    static void setGoalReplays(int on);
     static int getUniform();
     static void setUniform(int kit);
     static int getUniformOpponent();
@@ -350,8 +361,9 @@ public:
     // Saves nothing while the table holds fewer than 2 records; otherwise the file, then
     // "leaguaeSave" = 1 and "leaguaeMatchNumber", flush.
     static void SaveleaguaeStaticVariablesValue();
-    // Reads the two counters; while "leaguaeSave" is 1 the file replaces the table (a
-    // missing file leaves it empty).
+    // Reads the two counters; while "leaguaeSave" is 1 the file replaces the table. A file
+    // that is missing, damaged or empty starts a new league (table empty, counters 0,
+    // "leaguaeSave" 0).
     static void LoadleaguaeStaticVariablesValue();
     // Empties the league table; leaguaeSave = 0; stores "leaguaeSave" = 0 and
     // "leaguaeMatchNumber" = 0 (no flush). The in-memory match number keeps its value until
@@ -359,6 +371,7 @@ public:
     static void leaguaeQuitAndResetStaticVariables();
 
 private:
+    static float gymValue(std::string_view key);
     static std::array<std::pair<std::string_view, std::vector<tournamentTeam>*>, 3>
     WorldCupFiles();
     static void ForgetWorldCup();

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "ads/Advertising.h"
+#include "audio/PlayEventButtonSound.h"
 #include "economy/BallSelectionMenu.h"
 #include "economy/EarnCoinsMenuListener.h"
 #include "economy/GameConstants.h"
 #include "economy/InsufficientAmountDialogListener.h"
 #include "economy/MatchFeeDialogListener.h"
+#include "economy/UiPlayerGymMenuScript.h"
 #include "economy/PlayerAchievementsMenu.h"
 #include "economy/UniformSelectionMenu.h"
 #include "match/ControllerScript.h"
@@ -32,6 +34,7 @@ namespace tl {
 void ShopScreens::Register() {
     MatchScreens::RegisterField("uniformSelection", UniformSelectionMenu::Build);
     MatchScreens::RegisterField("ballSelectionMenu", BallSelectionMenu::Build);
+    MatchScreens::RegisterField("gymMenu", UiPlayerGymMenuScript::Build);
     MatchScreens::RegisterField("playerAchievement", PlayerAchievementsMenu::Build);
     // One dialog, two ways in: the catalogue field and the resource path.
     MatchScreens::RegisterField("insufficientMenu", InsufficientAmountDialogListener::Build);
@@ -102,6 +105,7 @@ void ShopScreens::FitBelowHeader(UiRect* panel, glm::vec2 size) {
 UiRect* ShopScreens::DialogFrame(GameObject& root, glm::vec2 size) {
     UiRect* panel = MatchScreens::Frame(root, size);
     root.GetComponent<UiCanvas>()->sortingOrder = MatchScreens::kDialogSortingOrder;
+    root.AddComponent<PlayEventButtonSound>();  // a dialog pops up with a sound
     return panel;
 }
 
@@ -125,12 +129,8 @@ std::string ShopScreens::Coins(int n) {
 }
 
 void ShopScreens::StartMatch() {
-    Advertising::Ask("OnPlaying");
-    if (GameModeManager::mode == GameModeManager::GameMode::PENALTY) {
-        ControllerScript::LoadPenaltyScene();
-    } else {
-        ControllerScript::LoadGamePlayScene();
-    }
+    // The advertising layer's "playing" turn is asked on the way (without a walk-out).
+    ControllerScript::LoadNewMatchScene();
 }
 
 bool ShopScreens::ShowRewardVideo(AdRewardStates why) {

@@ -1,6 +1,6 @@
 // ShopScreens: the screens where coins are spent or earned: the kit and ball screens, the
-// insufficient-coins and entry-fee dialogs, the earn-coins screen and the progress screen.
-// Registers their templates and holds the few layout pieces they share.
+// gym, the insufficient-coins and entry-fee dialogs, the earn-coins screen and the progress
+// screen. Registers their templates and holds the few layout pieces they share.
 #pragma once
 
 #include <string>

@@ -10,7 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "ads/Advertising.h"
 #include "content/Pitch.h"
 #include "content/Stadium.h"
 #include "content/Weather.h"
@@ -213,12 +212,8 @@ void StadiumManager::nextButton() {
 }
 
 void StadiumManager::KickOff() {
-    Advertising::Ask("OnPlaying");
-    if (GameModeManager::mode == GameModeManager::GameMode::PENALTY) {
-        ControllerScript::LoadPenaltyScene();
-    } else {
-        ControllerScript::LoadGamePlayScene();
-    }
+    // The advertising layer's "playing" turn is asked on the way (without a walk-out).
+    ControllerScript::LoadNewMatchScene();
 }
 
 void StadiumManager::LateUpdate() {

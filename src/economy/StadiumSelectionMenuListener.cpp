@@ -79,7 +79,7 @@ void StadiumSelectionMenuListener::NextButtonClicked() {
         stadium->nextButton();
         return;
     }
-    ControllerScript::LoadGamePlayScene();
+    ControllerScript::LoadNewMatchScene();
     GameObject::Destroy(gameObject());
 }
 

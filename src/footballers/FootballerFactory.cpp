@@ -92,7 +92,6 @@ Player* FootballerFactory::CreateFootballer(const std::string& name, bool userTe
     player->hand_bone = player->bone = animator->GetBoneObject("RightHand");
     player->passSound = Resources::Find<AudioClip>("Sounds/Pass");
     player->kickSound = Resources::Find<AudioClip>("Sounds/Kick");
-    player->skitSound = Resources::Find<AudioClip>("Sounds/Slide");
     return player;
 }
 

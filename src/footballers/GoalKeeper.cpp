@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/SoundEffectManager.h"
 #include "content/PitchGeometry.h"
 #include "economy/GameConstants.h"
 #include "footballers/GKActionSMB.h"
@@ -589,6 +590,10 @@ void GoalKeeper::OnCollisionEnter(const Collision& collision) {
     const double now = Time::time();
     if (now - lastParryTime_ < kParryOnce) return;
     lastParryTime_ = now;
+    // A shot kept out: the crowd's gasp.
+    if (glm::length(collision.relativeVelocity) >= kParrySpeed) {
+        if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->goodSaveSound();
+    }
     if (glm::length(collision.relativeVelocity) >= kParrySpeed && ParryBehind()) return;
     if (coreGame->endPoint) {
         // Pushed out to the wing on the side the ball struck, not always to the same one.

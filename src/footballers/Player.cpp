@@ -6,6 +6,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "audio/SoundEffectManager.h"
 #include "controls/HudButtonListener.h"
 #include "economy/GameConstants.h"
 #include "match/Ball.h"
@@ -102,12 +103,6 @@ void SetActiveIfAny(UiText* text, bool active) {
     if (text) SetActiveIfAny(text->gameObject(), active);
 }
 
-// Until the game's sound manager exists the footballer's own source plays the slide and
-// the power kick.
-void PlayOnOwnSource(AudioSource* own, const std::shared_ptr<AudioClip>& clip) {
-    if (own && clip && ControllerScript::isSoundOn() && !own->isPlaying()) own->PlayOneShot(clip);
-}
-
 }  // namespace
 
 // ---- lifecycle --------------------------------------------------------------------------
@@ -138,7 +133,6 @@ void Player::Start() {
     audio_ = GetComponent<AudioSource>();
     if (!passSound) passSound = Resources::Find<AudioClip>("Sounds/Pass");
     if (!kickSound) kickSound = Resources::Find<AudioClip>("Sounds/Kick");
-    if (!skitSound) skitSound = Resources::Find<AudioClip>("Sounds/Slide");
     if (!hbl) hbl = HudButtonListener::share;
     if (!hbl) {
         if (GameObject* h = GameObject::FindWithTag("HudButtonListener")) {
@@ -564,7 +558,7 @@ void Player::StateControlling() {
     // The pass button slides in when the footballer has no ball.
     if (ball->bPassButton && !OwnsBall()) {
         if (!ball->owner || !ball->owner->CompareTag("PlayerTeam1")) {
-            PlayOnOwnSource(audio_, skitSound);
+            if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playSkitSound();
             playAnimation("action", 3.0f);
             SetState(Player_State::TACKLE);
             ball->pressiPhonePassButton = false;
@@ -680,7 +674,7 @@ void Player::StateStoleBall() {
         if (glm::length(BallPosition() - transform().position()) < kTackleReach) {
             timeToWaitStole = 3.0f;
             playAnimation("action", 3.0f);
-            PlayOnOwnSource(audio_, skitSound);
+            if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playSkitSound();
             SetState(Player_State::TACKLE);
         }
     } else {
@@ -1053,7 +1047,7 @@ void Player::_eventShoot() {
         if (isTeam1_) {
             ball->hasShoot = true;
             if (barPosition > 50.0f) {
-                PlayOnOwnSource(audio_, kickSound);
+                if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playPowerKickSound();
             } else {
                 playKickSound();
             }

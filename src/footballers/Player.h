@@ -94,7 +94,6 @@ public:
     float playerRunningSpeed = 0.0f;                 // reference run speed fixed when first active
     std::shared_ptr<AudioClip> passSound;            // "Sounds/Pass" unless the template sets one
     std::shared_ptr<AudioClip> kickSound;            // "Sounds/Kick"
-    std::shared_ptr<AudioClip> skitSound;            // "Sounds/Slide"
     Vec3 right{0.0f};                                // not read by play
     Vec3 forward{0.0f};                              // not read by play
     int cout = 0;                                    // not read by play

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
+#include "audio/SoundEffectManager.h"
 #include "economy/GameConstants.h"
 #include "footballers/GoalKeeper.h"
 #include "footballers/Player.h"
 #include "match/ControllerScript.h"
 #include "match/CoreGame.h"
 #include "match/GameModeManager.h"
-#include "match/MatchSounds.h"
 #include "platform/Animator.h"
 #include "platform/BallPhysics.h"
 #include "platform/CapsuleCollider.h"
@@ -300,7 +300,8 @@ void Ball::FixedUpdate() {
 
 void Ball::OnCollisionEnter(const Collision& collision) {
     const float speed = glm::length(collision.relativeVelocity);
-    if (speed > 1.0f) MatchSounds::playBallImpactSound(speed / 30.0f);
+    SoundEffectManager* sfx = SoundEffectManager::mInstance;
+    if (speed > 1.0f && sfx) sfx->playBallImpactSound(speed / 30.0f);
 
     GameObject* other = collision.gameObject;
     if (!other || !(other->CompareTag("PlayerTeam1") || other->CompareTag("OponentTeam"))) return;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ads/Advertising.h"
+#include "audio/SoundEffectManager.h"
 #include "economy/GameConstants.h"
 #include "match/GameModeManager.h"
 #include "menus/InstantiateMenuManager.h"
@@ -176,9 +178,16 @@ bool ControllerScript::isSoundOn() {
 
 void ControllerScript::toggleSoundOnOff(bool on) {
     setPrefAndFlush(GameConstants::kSoundEnabledKey, on ? 1 : 0);
-    // The menu music follows the setting once the sound manager is in the game.
-    Log::Debug(on ? "ControllerScript: sound on; menu music is not there yet"
-                 : "ControllerScript: sound off; menu music is not there yet");
+    // The menu music follows the setting at once.
+    SoundEffectManager* sfx = SoundEffectManager::mInstance;
+    if (!sfx) return;
+    if (on) {
+        sfx->playMenuBackgroundSound();
+    } else {
+        // Off is silence: no loop of any kind plays on.
+        sfx->stopMenuBackgroundSound();
+        sfx->stopMatchSounds();
+    }
 }
 
 bool ControllerScript::isPlayingFirstTime() {
@@ -271,6 +280,22 @@ void ControllerScript::LoadVictoryMenuScene() {
 void ControllerScript::LoadEntranceScene() {
     loadSceneBehindLoadingScreen("EntranceScene");
 }
+void ControllerScript::LoadNewMatchScene() {
+    // The walk-out shows its banner instead of the advertising layer's full-screen
+    // "playing" turn (see EntranceSceneManager).
+    if (GameModeManager::mode != GameModeManager::GameMode::PENALTY &&
+        SceneManager::IsRegistered("EntranceScene")) {
+        LoadEntranceScene();
+        return;
+    }
+    Advertising::Ask("OnPlaying");
+    if (GameModeManager::mode == GameModeManager::GameMode::PENALTY) {
+        LoadPenaltyScene();
+    } else {
+        LoadGamePlayScene();
+    }
+}
+
 void ControllerScript::LoadTrainingScene() {
     loadSceneBehindLoadingScreen("Training_Match");
 }

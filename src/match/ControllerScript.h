@@ -99,6 +99,10 @@ public:
     static void LoadLevelMenuScene();    // "MapScene": the world map
     static void LoadVictoryMenuScene();  // "Victory Scene": the league trophy
     static void LoadEntranceScene();     // "EntranceScene": the players' entrance
+    // A new match from the set-up screens (kit, ball, stadium): the players' entrance
+    // first when the build has it, then the match. A shootout, and a build without the
+    // entrance, go straight to their scene. Restarts load the match scene themselves.
+    static void LoadNewMatchScene();
     static void LoadTrainingScene();     // "Training_Match": free training
     // The tutorial match: opponent 1, mode TUTORIAL, then the match scene.
     static void displayTutorial();

@@ -12,9 +12,10 @@
 #include <string>
 #include <utility>
 
+#include "audio/SoundEffectManager.h"
 #include "camera/Camera_Script.h"
-#include "controls/HudButtonListener.h"
 #include "content/PitchGeometry.h"
+#include "controls/HudButtonListener.h"
 #include "economy/AchievementManager.h"
 #include "economy/GameConstants.h"
 #include "footballers/GoalKeeper.h"
@@ -28,8 +29,8 @@
 #include "match/Goal.h"
 #include "match/MatchFormations.h"
 #include "match/MatchKits.h"
-#include "match/MatchSounds.h"
 #include "match/ScorerTimeHUD.h"
+#include "menus/EntranceSceneManager.h"
 #include "menus/InstantiateMenuManager.h"
 #include "platform/Animator.h"
 #include "platform/BallPhysics.h"
@@ -43,6 +44,7 @@
 #include "platform/Time.h"
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
+#include "replay/ReplaySubManager.h"
 
 namespace tl {
 
@@ -219,8 +221,12 @@ void CoreGame::OnDestroy() {
 
 void CoreGame::ApplyKits() {
     const int ownKit = GameConstants::getUniform();
-    int opponentKit = Random::Range(1, 11);
-    while (opponentKit == ownKit) opponentKit = Random::Range(1, 11);
+    // After the walk-out the opponents play in the shirt they walked out in.
+    int opponentKit = EntranceSceneManager::TakeOpponentShirt(ownKit);
+    if (opponentKit == 0) {
+        opponentKit = Random::Range(1, 11);
+        while (opponentKit == ownKit) opponentKit = Random::Range(1, 11);
+    }
     GameConstants::setUniformOpponent(opponentKit);
     for (GameObject* go : players) MatchKits::Dress(*go, ownKit);
     for (GameObject* go : opponents) MatchKits::Dress(*go, opponentKit);
@@ -260,9 +266,11 @@ void CoreGame::Start() {
     cameraScript = GetComponent<Camera_Script>();
     CacheHudObjects();
 
-    MatchSounds::stopMenuBackgroundSound();
-    MatchSounds::playMatchBackgroundSound();
-    MatchSounds::playWhislteSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) {
+        sfx->stopMenuBackgroundSound();
+        sfx->playMatchBackgroundSound();
+        sfx->playWhislteSound();
+    }
     gameTime = 0;
 
     const HudObjects& h = hudObjects_;
@@ -577,7 +585,7 @@ void CoreGame::ArrangeKickOffTaker(Player* taker, Player* receiver, float takerG
 
 void CoreGame::HandlePrepareToKickOff() {
     EndOfPlay();
-    // The goal replay is stopped here once it exists.
+    if (ReplaySubManager::share) ReplaySubManager::share->stopReplay();
     for (Player* p : playerComponents) p->celebCompleted = false;
     for (Player* p : opponentComponents) p->celebCompleted = false;
     isGoalScored = false;
@@ -586,7 +594,7 @@ void CoreGame::HandlePrepareToKickOff() {
         Show(goalHud, false);
         Show(gameplayHud, true);
     }
-    MatchSounds::stopGoalSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->stopGoalSound();
 
     for (GoalKeeper* k : {goalKeeperOwnScript, goalKeeperOpponentScript}) {
         if (!k) continue;
@@ -663,7 +671,8 @@ void CoreGame::HandleGoal() {
         }
     }
     SetKeepersResting();
-    timeToKickOff -= kCelebrationRate * Time::fixedDeltaTime();
+    // A replay due or showing holds the countdown; its end sets it to -40.
+    if (!ReplaySubManager::HoldsKickOff()) timeToKickOff -= kCelebrationRate * Time::fixedDeltaTime();
     if (timeToKickOff < 0.0f) FinishCelebration();
 }
 
@@ -720,7 +729,7 @@ void CoreGame::CheckPeriods() {
     if (((g >= 26 && g <= 29) || (g >= 55 && g <= 59)) && !playedFinalSound &&
         ControllerScript::isSoundOn()) {
         playedFinalSound = true;
-        MatchSounds::playFinalTimeSound();
+        if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playFinalTimeSound();
     }
     // Tested in this order within one step, so a clock already past several thresholds
     // (a career level that starts late) runs through every remaining period at once.
@@ -758,7 +767,7 @@ void CoreGame::showHudMenu(std::string_view text) {
 void CoreGame::gamefinished() {
     EndOfPlay();
     showHudMenu("Time End");
-    MatchSounds::stopFinalTimeSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->stopFinalTimeSound();
     SetKeepersActive(false);
 
     if (score_local > score_visiting) {
@@ -807,7 +816,8 @@ void CoreGame::HandleBreakTime() {
 
 void CoreGame::StartBreak(std::string_view text) {
     EndOfPlay();
-    MatchSounds::playWhislteSound();
+    // The long whistle: a period is over.
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playLongWhistleSound();
     state = InGameState::BREAK_TIME;
     showHudMenu(text);
     GameConstants::isHalfTimeAnimationRunning = true;
@@ -833,7 +843,7 @@ void CoreGame::PlayHalfTimeAnimation() {
 void CoreGame::ResumeAfterBreakWithoutSummary() {
     // What the summary screen does when it opens...
     playedFinalSound = false;
-    MatchSounds::stopFinalTimeSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->stopFinalTimeSound();
     state = InGameState::BREAK_TIME;
     Show(referee, false);
     // ...and, at a break (the screen counts everything before minute 50 as one), what its
@@ -843,7 +853,7 @@ void CoreGame::ResumeAfterBreakWithoutSummary() {
         isHalfTime = true;
         SetupGameAfterHalf();
         Show(referee, true);
-        MatchSounds::playWhislteSound();
+        if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playWhislteSound();
     });
 }
 
@@ -1359,7 +1369,7 @@ void CoreGame::HandleFreeKick() {
     EndOfPlay();
     GameConstants::FreeKickInfo = true;
     freekickSource = isHalfTime ? freekickPosition2 : freekickPosition1;
-    MatchSounds::playWhislteSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playWhislteSound();
     const bool opponents = freeKickForOpponents;
     freeKickForOpponents = false;
     // The side that did not commit the foul "touched last": the set piece is the other's.
@@ -1426,7 +1436,7 @@ void CoreGame::Foul(Player* offender, GameObject* fouled) {
     }
     foulSpot = OnGround(at);
     hasFoulSpot = true;
-    MatchSounds::playWhislteSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playWhislteSound();
     EndOfPlay();
 
     if (!userFouled) {

@@ -2,11 +2,11 @@
 // the 2 s freeze; footballers over it go back to their places.
 #include "match/Corner_Script.h"
 
+#include "audio/SoundEffectManager.h"
 #include "footballers/Player.h"
 #include "match/Ball.h"
 #include "match/CoreGame.h"
 #include "match/GameModeManager.h"
-#include "match/MatchSounds.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 
@@ -25,7 +25,7 @@ void Corner_Script::OnTriggerEnter(Collider* other) {
     GameObject* go = other->gameObject();
 
     if (go->CompareTag("Ball")) {
-        MatchSounds::playWhislteSound();
+        if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playWhislteSound();
         sphere->owner = nullptr;
         if (GameObject* last = sphere->lastBallOwner) {
             if (Player* p = last->GetComponent<Player>()) p->SetState(Player_State::GO_ORIGIN);

@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 
+#include "audio/MatchSoundScope.h"
+#include "audio/SoundEffectManager.h"
 #include "camera/Camera_Script.h"
 #include "camera/InGameCameraScript.h"
 #include "competitions/FlagScript.h"
@@ -48,7 +50,6 @@
 #include "match/GoalNet_Animate.h"
 #include "match/HudScript.h"
 #include "match/MatchFormations.h"
-#include "match/MatchSounds.h"
 #include "match/MyCameraShake.h"
 #include "match/MyGoalFX.h"
 #include "match/Referee.h"
@@ -64,19 +65,20 @@
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/CapsuleCollider.h"
+#include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
+#include "platform/Physics.h"
 #include "platform/Resources.h"
 #include "platform/Rigidbody.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
-#include "platform/Collider.h"
-#include "platform/Physics.h"
 #include "platform/SphereCollider.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "replay/ReplaySceneSetup.h"
 #include "tutorial/IntroCutScene.h"
 
 namespace tl {
@@ -475,7 +477,7 @@ void FootballMatchScene::Build() {
     // The match holds until the intro cut scene's Play sets isCutSceneEnd and
     // shouldKickOffNow (built with the HUD, below).
 
-    Marker("MatchSounds", Vec3(0.0f))->AddComponent<MatchSounds>();
+    Marker("MatchSounds", Vec3(0.0f))->AddComponent<MatchSoundScope>();
 
     BuildSurroundings(stadium);
     GameObject* centre = Marker("center", G::CentreMark());
@@ -643,6 +645,9 @@ void FootballMatchScene::Build() {
     // ---- HUD, then the intro cut scene over it ----
     BuildHud(*core);
     IntroCutScene::Build(*core);
+
+    // ---- goal replay: recorder, zones, cameras, overlay ----
+    ReplaySceneSetup::Build(*core, ball->gameObject(), GameObject::FindWithTag("HUD"));
 
     Runtime::Current().EndBuild();
 }

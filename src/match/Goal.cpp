@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "audio/SoundEffectManager.h"
 #include "competitions/CoreLevels.h"
 #include "economy/GameConstants.h"
 #include "footballers/GoalKeeper.h"
@@ -12,12 +13,12 @@
 #include "match/GameModeManager.h"
 #include "match/GameStatsScript.h"
 #include "match/GoalHud.h"
-#include "match/MatchSounds.h"
 #include "platform/BallPhysics.h"
 #include "platform/CapsuleCollider.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Rigidbody.h"
+#include "replay/ReplaySubManager.h"
 
 namespace tl {
 
@@ -101,7 +102,7 @@ void Goal::OnTriggerEnter(Collider* other) {
         ingame->scoredbylocal = true;
         ingame->scoredbyvisiting = false;
         ingame->tally.Goal(MatchTally::kLocal);
-        MatchSounds::playGoalSound();
+        if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playGoalSound();
     } else if (goalKeeper && goalKeeper->CompareTag("GoalKeeper") && notInGoal) {
         ++ingame->score_visiting;
         ++ingame->ai_kick;
@@ -109,7 +110,7 @@ void Goal::OnTriggerEnter(Collider* other) {
         ingame->scoredbylocal = false;
         ingame->scoredbyvisiting = true;
         ingame->tally.Goal(MatchTally::kVisiting);
-        MatchSounds::playGoalSound();
+        if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playGoalSound();
     }
     ingame->timeToChangeState = 0.0f;
 
@@ -126,10 +127,11 @@ void Goal::OnTriggerEnter(Collider* other) {
 void Goal::changeState() {
     if (ingame) ingame->state = InGameState::PRE_GOAL;
     Invoke(1.6f, [this] { enableCollider(); });
+    if (ReplaySubManager::share) ReplaySubManager::share->goalScored(&transform());
 }
 
 void Goal::enableCollider() {
-    // The replay playback is stopped here once the goal replay exists.
+    if (ReplaySubManager::share) ReplaySubManager::share->stopRecording();
     if (CapsuleCollider* body = KeeperBody(goalKeeper)) body->setEnabled(true);
 }
 

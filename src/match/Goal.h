@@ -22,9 +22,9 @@ public:
     GameObject* gameplayHud = nullptr;  // in-match interface
     GameObject* goalLabel = nullptr;    // object tagged "GoalLabel"
 
-    // 0.5 s after a goal: the controller's state -> PRE_GOAL.
+    // 0.5 s after a goal: the controller's state -> PRE_GOAL; the replay is asked for.
     void changeState();
-    // 1.6 s after that: the replay stops and the keeper's body collider comes back.
+    // 1.6 s after that: the goal's recording ends and the keeper's body collider comes back.
     void enableCollider();
 
     void Start() override;

@@ -2,11 +2,11 @@
 // footballers without the ball who stray over it go back to their places.
 #include "match/Side_Script.h"
 
+#include "audio/SoundEffectManager.h"
 #include "footballers/Player.h"
 #include "match/Ball.h"
 #include "match/CoreGame.h"
 #include "match/GameModeManager.h"
-#include "match/MatchSounds.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 
@@ -29,7 +29,7 @@ void Side_Script::OnTriggerEnter(Collider* other) {
     }
     if (!go->CompareTag("Ball")) return;
     core->sideTrigger = true;
-    MatchSounds::playWhislteSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playWhislteSound();
     sphere->owner = nullptr;
     core->timeToChangeState = 2.0f;
     core->state = InGameState::THROW_IN;

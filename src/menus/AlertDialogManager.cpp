@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "audio/PlayEventButtonSound.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MatchScreens.h"
 #include "platform/GameObject.h"
@@ -30,6 +31,7 @@ AlertDialogManager::Question AlertDialogManager::Ask(std::string text, bool clos
 void AlertDialogManager::Build(GameObject& root) {
     UiRect* panel = MatchScreens::Frame(root, {600.0f, 340.0f});
     root.GetComponent<UiCanvas>()->sortingOrder = MatchScreens::kDialogSortingOrder;
+    root.AddComponent<PlayEventButtonSound>();  // the dialog pops up with a sound
     auto* self = root.AddComponent<AlertDialogManager>();
 
     UiText* label =

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "audio/PlayEventButtonSound.h"
 #include "menus/MatchEndFlow.h"
 #include "menus/MatchScreens.h"
 #include "platform/GameObject.h"
@@ -22,6 +23,7 @@ constexpr glm::vec2 kFlagSize{120.0f, 80.0f};
 
 CoinScreenLayout CoinScreenLayout::Build(GameObject& root, std::function<void()> onCollect) {
     UiRect* panel = MatchScreens::Frame(root, {640.0f, 460.0f});
+    root.AddComponent<PlayEventButtonSound>();  // coins won: the screen pops up with a sound
     CoinScreenLayout v;
 
     v.winLabel = MatchScreens::Label(panel, "Result", "", 48.0f, {0.0f, -55.0f}, {560.0f, 60.0f});

@@ -109,10 +109,9 @@ void InstantiateMenuManager::Fill() {
     for (int i = 0; i < Kits::kCount; ++i) {
         kits.push_back(Resources::Find<ImageData>("Uniforms/" + std::to_string(i + 1)));
     }
-    balls.clear();
-    for (int i = 0; i < Balls::kCount; ++i) {
-        balls.push_back(Resources::Find<ImageData>("Balls/" + std::to_string(i)));
-    }
+    // Ball pictures are painted when a screen first shows one (most runs show one or none
+    // before the ball screen), so an entry stays empty until BallPicture asks for it.
+    balls.assign(Balls::kCount, nullptr);
 }
 
 std::shared_ptr<ImageData> InstantiateMenuManager::KitPicture(int kit) {
@@ -126,7 +125,10 @@ std::shared_ptr<ImageData> InstantiateMenuManager::BallPicture(int ball) {
     if (ball < 0 || ball >= Balls::kCount) ball = GameConstants::kDefaultSelectedBall;
     if (!mInstance) return Resources::Find<ImageData>("Balls/" + std::to_string(ball));
     const size_t i = static_cast<size_t>(ball);
-    return i < mInstance->balls.size() ? mInstance->balls[i] : nullptr;
+    if (i >= mInstance->balls.size()) return nullptr;
+    std::shared_ptr<ImageData>& slot = mInstance->balls[i];
+    if (!slot) slot = Resources::Find<ImageData>("Balls/" + std::to_string(ball));
+    return slot;
 }
 
 InstantiateMenuManager::Screen InstantiateMenuManager::Template(std::string_view field) {

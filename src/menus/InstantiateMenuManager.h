@@ -30,7 +30,7 @@ public:
 
     // Fields in declaration order.
     std::vector<std::shared_ptr<ImageData>> kits;   // kit pictures by kit index
-    std::vector<std::shared_ptr<ImageData>> balls;  // ball pictures by ball index
+    std::vector<std::shared_ptr<ImageData>> balls;  // ball pictures by index, made on first ask
     Screen loadingMenu;
     Screen welcomeMenu;
     Screen mainMenu;

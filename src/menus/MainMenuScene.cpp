@@ -1,6 +1,7 @@
 // MainMenuScene: the stadium backdrop and the menu manager.
 #include "menus/MainMenuScene.h"
 
+#include "audio/SoundEffectManager.h"
 #include "content/PitchGeometry.h"
 #include "content/PreviewScene.h"
 #include "economy/GameConstants.h"
@@ -21,6 +22,9 @@ void MainMenuScene::Build() {
     // Started straight into the menus, the scene still brings the catalogue its screens
     // come from (a catalogue made earlier stays the only one).
     InstantiateMenuManager::Ensure();
+    SoundEffectManager::Ensure();
+    // Every way into the menus has their music: start-up, the end of a match, a quit.
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playMenuBackgroundSound();
     Runtime::Current().BeginBuild();
     BuildBackdrop();
     GameObject::Create(MenuManager::kObjectName)->AddComponent<MenuManager>();

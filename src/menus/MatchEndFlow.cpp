@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "ads/Advertising.h"
+#include "audio/SoundEffectManager.h"
 #include "match/ControllerScript.h"
 #include "match/GameStatsScript.h"
 #include "menus/InstantiateMenuManager.h"
@@ -89,6 +90,9 @@ Next MatchEndFlow::AfterCollect(GameMode mode) {
 #undef TL_NEXT
 
 GameObject* MatchEndFlow::Open(Next next, const char* caller) {
+    // The screens after a match are menus, with the menu music (the match's own sounds
+    // stopped when its summary opened).
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playMenuBackgroundSound();
     if (next.none()) {
         // Nothing follows a match of this mode yet: the menu is the way out.
         MatchScreens::LoadMainMenuScene();

@@ -7,10 +7,12 @@
 #include "menus/AlertDialogManager.h"
 #include "menus/HeaderMenuListener.h"
 #include "menus/InstantiateMenuManager.h"
+#include "menus/LoadingMenuManager.h"
 #include "menus/MainMenuListener.h"
 #include "menus/MatchScreens.h"
 #include "menus/MenuManager.h"
 #include "menus/NoVideoAlertDialogManager.h"
+#include "menus/RateMenu.h"
 #include "menus/PlaceholderScreen.h"
 #include "platform/GameObject.h"
 #include "platform/MeshData.h"
@@ -45,7 +47,6 @@ const StandIn kStandIns[] = {
     {"suddenDeath", "Sudden Death"},
     {"worldMap", "World Map"},
     {"teamSelection", "Choose Your Team"},
-    {"rateMenu", "Rate Touchline", Kind::DIALOG},
     {"gymMenu", "Gym"},
     {"matchendLeague", "Sudden Death Result"},
     {"versusMenu", "Versus"},
@@ -85,7 +86,8 @@ void MenuScreens::BuildLoadingMenu(GameObject& root) {
     UiRect* rootRect = root.GetComponent<UiRect>();
     UiRect* back = UiRect::Create("Backdrop", rootRect);
     back->Stretch();
-    MatchScreens::Image(back, "white")->color = {0.03f, 0.07f, 0.13f, 1.0f};
+    UiImage* shade = MatchScreens::Image(back, "white");
+    shade->color = {0.03f, 0.07f, 0.13f, 1.0f};
     // The user's own ball, the one the next scene plays with.
     UiRect* ball = UiRect::Create("Ball", rootRect);
     ball->Place({0.5f, 0.5f}, {0.0f, 50.0f}, {84.0f, 84.0f});
@@ -96,6 +98,13 @@ void MenuScreens::BuildLoadingMenu(GameObject& root) {
     UiText* text = MatchScreens::Label(rootRect, "Loading", "Loading...", 40.0f, {0.0f, -390.0f},
                                        {600.0f, 56.0f});
     text->fontStyle = FontStyle::BOLD;
+    // One of four pictures each time: a shade and a tip.
+    UiText* tip = MatchScreens::Label(rootRect, "Tip", "", 24.0f, {0.0f, -450.0f},
+                                      {900.0f, 40.0f});
+    tip->color = {0.8f, 0.85f, 0.9f, 1.0f};
+    auto* variant = root.AddComponent<LoadingMenuManager>();
+    variant->backdrop = shade;
+    variant->tip = tip;
 }
 
 std::vector<std::string_view> MenuScreens::StandInFields() {
@@ -108,6 +117,7 @@ void MenuScreens::Register() {
     MatchScreens::RegisterField("loadingMenu", BuildLoadingMenu);
     MatchScreens::RegisterField("alertMenu", AlertDialogManager::Build);
     MatchScreens::RegisterField("noAdsMenu", NoVideoAlertDialogManager::Build);
+    MatchScreens::RegisterField("rateMenu", RateMenu::Build);
     MatchScreens::RegisterField("ChallengeInstruction", ChallengeInstructionManager::Build);
     Resources::Register<ObjectTemplate>(HeaderMenuListener::kPath,
                                         ObjectTemplate::Make("Header", HeaderMenuListener::Build));

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "ads/Advertising.h"
+#include "audio/SoundEffectManager.h"
 #include "competitions/CoreLevels.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "match/CoreGame.h"
 #include "match/GameModeManager.h"
-#include "match/MatchSounds.h"
 #include "menus/AlertDialogManager.h"
 #include "menus/HeaderMenuListener.h"
 #include "menus/InstantiateMenuManager.h"
@@ -126,8 +126,10 @@ void PauseMenuListener::Start() {
                                 : MatchEndFlow::GoalsText(" - "));
     }
     MatchEndFlow::ShowHud(false);
-    MatchSounds::stopMatchBackgroundSound();
-    MatchSounds::playMenuBackgroundSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) {
+        sfx->stopMatchBackgroundSound();
+        sfx->playMenuBackgroundSound();
+    }
 }
 
 void PauseMenuListener::Update() {
@@ -144,8 +146,10 @@ void PauseMenuListener::OnDestroy() {
 
 void PauseMenuListener::ResumeButtonClicked() {
     Time::setTimeScale(1.0f);
-    MatchSounds::stopMenuBackgroundSound();
-    MatchSounds::playMatchBackgroundSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) {
+        sfx->stopMenuBackgroundSound();
+        sfx->playMatchBackgroundSound();
+    }
     MatchEndFlow::ShowHud(true);
     GameObject::Destroy(gameObject());
 }

@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "audio/SoundEffectManager.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "match/CoreGame.h"
 #include "match/GameModeManager.h"
 #include "match/GameStatsScript.h"
 #include "match/InGameState.h"
-#include "match/MatchSounds.h"
 #include "menus/MatchEndFlow.h"
 #include "menus/MatchScreens.h"
 #include "platform/GameObject.h"
@@ -85,7 +85,7 @@ void RoundUpMenuListener::Start() {
             MatchEndFlow::Show(core_->referee, false);
         }
     }
-    MatchSounds::stopFinalTimeSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->stopFinalTimeSound();
 
     if (currentRoundLabel) currentRoundLabel->SetText(std::to_string(GameConstants::currentRound));
     MatchEndFlow::SetFlag(team1flag, ControllerScript::team1Name);
@@ -103,9 +103,11 @@ void RoundUpMenuListener::Start() {
             StatLines(GameStatsScript::otherTeamPasses, GameStatsScript::otherTeamAttacks,
                       GameStatsScript::otherTeamGoals, GameStatsScript::totalOpponentDeaths));
     }
-    MatchSounds::stopMatchBackgroundSound();
-    MatchSounds::playWhislteSound();
-    MatchSounds::playSummarySound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) {
+        sfx->stopMatchBackgroundSound();
+        sfx->playWhislteSound();
+        sfx->playRoundUpSound();
+    }
     MatchEndFlow::ShowHud(false);
 
     const bool gameOver = core_ && core_->gameOver;
@@ -136,9 +138,11 @@ void RoundUpMenuListener::continueButtonClicked() {
         }
         GameObject::Destroy(gameObject());
         MatchEndFlow::ShowHud(true);
-        MatchSounds::stopMenuBackgroundSound();
-        MatchSounds::playMatchBackgroundSound();
-        MatchSounds::playWhislteSound();
+        if (SoundEffectManager* sfx = SoundEffectManager::mInstance) {
+            sfx->stopMenuBackgroundSound();
+            sfx->playMatchBackgroundSound();
+            sfx->playWhislteSound();
+        }
         return;
     }
 

@@ -14,6 +14,7 @@
 #include "menus/MatchEndFlow.h"
 #include "menus/MatchScreens.h"
 #include "menus/MenuManager.h"
+#include "platform/Analytics.h"
 #include "platform/GameObject.h"
 #include "platform/MeshData.h"
 #include "platform/Resources.h"
@@ -27,8 +28,8 @@ namespace tl {
 namespace {
 
 constexpr glm::vec2 kPanel{800.0f, 604.0f};
-constexpr float kFirstRow = -132.0f;  // centre of the first row, from the panel's top
-constexpr float kRowStep = 72.0f;
+constexpr float kFirstRow = -124.0f;  // centre of the first row, from the panel's top
+constexpr float kRowStep = 56.0f;
 constexpr float kControls = 150.0f;  // centre of the controls column, from the panel's centre
 
 struct GraphicsChoice {
@@ -126,8 +127,14 @@ void SettingsMenuListener::Build(GameObject& root) {
     RoundButton(length, "Increase", "round_blue", "icon_plus", kControls + 90.0f, 52.0f,
                 [self] { self->increaseTime(); });
 
+    // Goal replays: on or off, for the matches started from now on.
+    UiRect* replays = Row(panel, "ReplaysRow", "Goal replays", 2);
+    self->replaysButton_ = SmallButton(replays, "GoalReplays", "button_grey", "OFF",
+                                       {kControls, 0.0f}, {136.0f, 48.0f});
+    self->replaysButton_->onClick.AddListener([self] { self->goalReplaysOnOff(); });
+
     // Graphics: one button a level, the chosen one lit.
-    UiRect* graphics = Row(panel, "GraphicsRow", "Graphics", 2);
+    UiRect* graphics = Row(panel, "GraphicsRow", "Graphics", 3);
     for (size_t i = 0; i < std::size(kGraphics); ++i) {
         const GraphicsChoice& g = kGraphics[i];
         const float x = kControls - 12.0f + (static_cast<float>(i) - 1.5f) * 106.0f;
@@ -138,7 +145,7 @@ void SettingsMenuListener::Build(GameObject& root) {
     }
 
     // The user's team.
-    UiRect* team = Row(panel, "TeamRow", "Team", 3);
+    UiRect* team = Row(panel, "TeamRow", "Team", 4);
     UiRect* frame = UiRect::Create("FlagFrame", team);
     frame->Place({0.5f, 0.5f}, {kControls - 170.0f, 0.0f}, {66.0f, 44.0f});
     MatchScreens::Image(frame, "white")->raycastTarget = false;
@@ -153,13 +160,19 @@ void SettingsMenuListener::Build(GameObject& root) {
         ->onClick.AddListener([self] { self->teamSelectionButtonClicked(); });
 
     // The tutorial match.
-    UiRect* tutorial = Row(panel, "TutorialRow", "Tutorial", 4);
+    UiRect* tutorial = Row(panel, "TutorialRow", "Tutorial", 5);
     SmallButton(tutorial, "Tutorial", "button_green", "PLAY TUTORIAL", {kControls, 0.0f},
                 {220.0f, 48.0f})
         ->onClick.AddListener([self] { self->showTutorialButton(); });
 
+    // The local log of game events (never sent anywhere).
+    UiRect* events = Row(panel, "AnalyticsRow", "Event log", 6);
+    self->analyticsButton_ = SmallButton(events, "Analytics", "button_grey", "OFF",
+                                         {kControls, 0.0f}, {136.0f, 48.0f});
+    self->analyticsButton_->onClick.AddListener([self] { self->analyticsOnOff(); });
+
     // Erase everything (asks with a second press).
-    UiRect* progress = Row(panel, "ResetRow", "Progress", 5);
+    UiRect* progress = Row(panel, "ResetRow", "Progress", 7);
     SmallButton(progress, "Reset", "button_red", "RESET ALL", {kControls, 0.0f}, {220.0f, 48.0f})
         ->onClick.AddListener([self] { self->clearAllProgress(); });
 
@@ -203,6 +216,8 @@ void SettingsMenuListener::Awake() {
     if (resetWarningLabel) resetWarningLabel->SetText(kResetWarning);
     ShowTime();
     ShowGraphics();
+    ShowReplays();
+    ShowAnalytics();
 }
 
 void SettingsMenuListener::Update() {
@@ -227,6 +242,38 @@ void SettingsMenuListener::ShowSound() {
     const bool on = ControllerScript::isSoundOn();
     if (soundButton) soundButton->SetSprite(SoundSprite(on));
     if (soundLabel_) soundLabel_->SetText(on ? "ON" : "OFF");
+}
+
+void SettingsMenuListener::ShowReplays() {
+    if (!replaysButton_) return;
+    const bool on = GameConstants::getGoalReplays() == 1;
+    if (auto* image = replaysButton_->gameObject()->GetComponent<UiImage>()) {
+        image->SetSprite(HomeScreens::Sprite(on ? "button_green" : "button_grey"));
+    }
+    if (auto* caption = replaysButton_->gameObject()->GetComponentInChildren<UiText>(true)) {
+        caption->SetText(on ? "ON" : "OFF");
+    }
+}
+
+void SettingsMenuListener::ShowAnalytics() {
+    if (!analyticsButton_) return;
+    const bool on = Analytics::Enabled();
+    if (auto* image = analyticsButton_->gameObject()->GetComponent<UiImage>()) {
+        image->SetSprite(HomeScreens::Sprite(on ? "button_green" : "button_grey"));
+    }
+    if (auto* caption = analyticsButton_->gameObject()->GetComponentInChildren<UiText>(true)) {
+        caption->SetText(on ? "ON" : "OFF");
+    }
+}
+
+void SettingsMenuListener::analyticsOnOff() {
+    Analytics::SetEnabled(!Analytics::Enabled());
+    ShowAnalytics();
+}
+
+void SettingsMenuListener::goalReplaysOnOff() {
+    GameConstants::setGoalReplays(GameConstants::getGoalReplays() == 1 ? 0 : 1);
+    ShowReplays();
 }
 
 void SettingsMenuListener::ShowGraphics() {

@@ -1,5 +1,5 @@
 // SettingsMenuListener: the settings screen (`settingMenu`, root tagged "settingMenu"): sound,
-// match length 1..6, graphics level, the user's team, the tutorial and the two-press erase
+// match length 1..6, goal replays on or off, graphics level, the user's team, the tutorial and the two-press erase
 // of all progress. Every choice is stored the moment it is made.
 #pragma once
 
@@ -45,6 +45,10 @@ public:
     void increaseTime();
     void decreaseTime();
     void gameSoundOnOff();
+    // Goal replays on <-> off ("GoalReplays"), stored at once; a match reads it as it starts.
+    void goalReplaysOnOff();
+    // The local event log on <-> off ("Analytics"), stored at once.
+    void analyticsOnOff();
     // Stored, and in force in the window from the next frame.
     void setGraphics(GraphicsPreset preset);
     void teamSelectionButtonClicked();
@@ -61,10 +65,14 @@ private:
     void ShowTime();
     void ShowSound();
     void ShowGraphics();
+    void ShowReplays();
+    void ShowAnalytics();
     void TutorialConfirmed();
 
     UiText* soundLabel_ = nullptr;
     UiText* teamName_ = nullptr;
+    UiButton* replaysButton_ = nullptr;
+    UiButton* analyticsButton_ = nullptr;
     std::array<UiButton*, 4> graphicsButtons_{};  // Low, Medium, High, Auto
     UiCanvasGroup* rows_ = nullptr;               // everything but the warning
     HomeScreens::Question tutorialQuestion_;      // "need more training?"

@@ -1,7 +1,7 @@
 // PaneltyGoal: a shootout goal's trigger.
 #include "penalty/PaneltyGoal.h"
 
-#include "match/MatchSounds.h"
+#include "audio/SoundEffectManager.h"
 #include "penalty/BallInPaneltyScene.h"
 #include "penalty/paneltyShootListener.h"
 #include "platform/Animator.h"
@@ -31,7 +31,7 @@ void PaneltyGoal::OnTriggerEnter(Collider* other) {
     pending = true;
     if (auto* anim = ball->lastBallOwner->GetComponent<Animator>()) anim->SetTrigger("Celebration");
     if (flow->GoalFx) flow->GoalFx->SetActive(true);
-    MatchSounds::playGoalSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playGoalSound();
 }
 
 void PaneltyGoal::changeState() {

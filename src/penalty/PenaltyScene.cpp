@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/MatchSoundScope.h"
+#include "audio/SoundEffectManager.h"
 #include "content/Balls.h"
 #include "content/FootballerAnimator.h"
 #include "content/GoalFrame.h"
@@ -28,7 +30,6 @@
 #include "footballers/HairManagerScript.h"
 #include "match/ControllerScript.h"
 #include "match/GameModeManager.h"
-#include "match/MatchSounds.h"
 #include "penalty/BallInPaneltyScene.h"
 #include "penalty/GoalKeeperJumperPanelty.h"
 #include "penalty/GoalKeeperPanelty.h"
@@ -498,7 +499,7 @@ void PenaltyScene::Build() {
     Runtime::Current().BeginBuild();
 
     // The sound hooks first: everything after finds them when it wakes.
-    Marker("MatchSounds", Vec3(0.0f))->AddComponent<MatchSounds>();
+    Marker("MatchSounds", Vec3(0.0f))->AddComponent<MatchSoundScope>();
 
     const StadiumLighting light = Stadium::Lighting(0);
     GameObject* cam = Marker("PenaltyCamera", L::kUserTurnCamera);

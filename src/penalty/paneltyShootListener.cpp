@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/SoundEffectManager.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "match/GameModeManager.h"
 #include "match/MatchKits.h"
-#include "match/MatchSounds.h"
 #include "menus/InstantiateMenuManager.h"
 #include "menus/MatchEndFlow.h"
 #include "penalty/BallInPaneltyScene.h"
@@ -132,7 +132,7 @@ void paneltyShootListener::Awake() {
 }
 
 void paneltyShootListener::Start() {
-    MatchSounds::playWhislteSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playWhislteSound();
     // The swipe tutorial by shootouts started: two with "swipe right", the third with
     // "swipe left", none after. The count is only raised while a tutorial shows.
     const int played = GameConstants::GettotalNumberOfPaneltyPlayed();
@@ -154,12 +154,14 @@ void paneltyShootListener::Start() {
 }
 
 void paneltyShootListener::OnEnable() {
-    MatchSounds::stopMenuBackgroundSound();
-    MatchSounds::playMatchBackgroundSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) {
+        sfx->stopMenuBackgroundSound();
+        sfx->playMatchBackgroundSound();
+    }
 }
 
 void paneltyShootListener::OnDisable() {
-    MatchSounds::stopMatchBackgroundSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->stopMatchBackgroundSound();
 }
 
 void paneltyShootListener::OnDestroy() {
@@ -264,7 +266,7 @@ void paneltyShootListener::SetUpOpponentTurn() {
     }
     Show(opponentEnd, true);
     Show(userEnd, false);
-    MatchSounds::playWhislteSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playWhislteSound();
     if (opponentKick_) CancelInvoke(opponentKick_);
     opponentKick_ = Invoke(kOpponentKickDelay, [this] {
         opponentKick_ = 0;
@@ -414,7 +416,7 @@ void paneltyShootListener::ShowKickResult(bool user, int index, bool goal) {
     }
     if (lossLabel) lossLabel->SetText(sphere && sphere->keeperTouched ? "SAVED!" : "MISSED!");
     Show(LossFx, true);
-    MatchSounds::goodSaveSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->goodSaveSound();
 }
 
 void paneltyShootListener::ShootoutOver() {

@@ -751,6 +751,44 @@ const std::vector<glm::mat4>& Animator::skinMatrices() const {
     return skin_;
 }
 
+// ---- poses for a draw-only copy ----------------------------------------------------------
+
+Animator::PoseSample Animator::SamplePose() const {
+    PoseSample s;
+    s.state = static_cast<int16_t>(current_.state);
+    s.time = current_.time;
+    s.blend = current_.blend;
+    if (inTransition_) {
+        s.next = static_cast<int16_t>(next_.state);
+        s.nextTime = next_.time;
+        s.nextBlend = next_.blend;
+        s.fade = transitionDuration_ > 0.0f ? transitionElapsed_ / transitionDuration_ : 1.0f;
+    }
+    return s;
+}
+
+void Animator::ShowPose(const PoseSample& sample) {
+    if (!controller_) return;
+    const int count = controller_->stateCount();
+    started_ = true;  // never enters its default state behind the sample's back
+    pending_ = PendingJump{};
+    current_ = Playing{};
+    current_.state = sample.state < count ? sample.state : -1;
+    current_.time = current_.prevTime = sample.time;
+    current_.blend = sample.blend;
+    inTransition_ = sample.next >= 0 && sample.next < count;
+    next_ = Playing{};
+    if (inTransition_) {
+        next_.state = sample.next;
+        next_.time = next_.prevTime = sample.nextTime;
+        next_.blend = sample.nextBlend;
+        transitionDuration_ = 1.0f;
+        transitionElapsed_ = std::clamp(sample.fade, 0.0f, 1.0f);
+    }
+    Touch();
+    if (skeleton_ && system_ && system_->computeSkinning()) LinkRenderers();
+}
+
 // ---- renderers and registration -------------------------------------------------------------
 
 void Animator::LinkRenderers() {

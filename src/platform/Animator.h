@@ -137,6 +137,25 @@ public:
     // AnimationSystem computes skinning for renderers); empty without a skeleton.
     const std::vector<glm::mat4>& skinMatrices() const;
 
+    // ---- poses for a draw-only copy (the goal replay) ------------------------------------
+    // What the pose depends on besides the bones' overrides and IK: the playing states,
+    // their times and blends and the crossfade between them. Cheap to take every step.
+    struct PoseSample {
+        int16_t state = -1;
+        int16_t next = -1;  // -1 when not in a crossfade
+        float time = 0.0f;
+        float blend = 0.0f;
+        float nextTime = 0.0f;
+        float nextBlend = 0.0f;
+        float fade = 0.0f;  // crossfade progress 0..1 (before easing)
+    };
+    PoseSample SamplePose() const;
+    // Shows a sampled pose on this Animator (same controller): no hook, event or
+    // transition runs. For copies that only draw; give them speed 0 so they stay put.
+    void ShowPose(const PoseSample& sample);
+    std::shared_ptr<const AnimatorController> sharedController() const { return controller_; }
+    std::shared_ptr<const Skeleton> sharedSkeleton() const { return skeleton_; }
+
     // ---- the animation update -------------------------------------------------------------
     void Advance(float scaledDt);  // the AnimationSystem calls this every frame or step
 

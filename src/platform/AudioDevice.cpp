@@ -7,8 +7,11 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/AudioMixer.h"
+#include "platform/AudioWav.h"
 
 namespace tl {
 
@@ -29,6 +32,38 @@ public:
 private:
     int rate_;
     AudioMixer* mixer_ = nullptr;
+};
+
+// What a run would have played, mixed exactly as a sound card would pull it, but in step
+// with the game's frames: a headless run with a fixed frame time writes the same file
+// every time.
+class FileAudioDevice final : public AudioDevice {
+public:
+    FileAudioDevice(std::string path, int rate) : path_(std::move(path)), rate_(rate) {}
+    ~FileAudioDevice() override = default;  // an unclosed file is not kept
+
+    bool Open(std::string* error) {
+        return wav_.Open(path_, AudioMixer::kChannels, rate_, error);
+    }
+    int sampleRate() const override { return rate_; }
+    bool audible() const override { return false; }
+    std::string name() const override { return "file " + path_; }
+    void Start(AudioMixer* mixer) override { mixer_ = mixer; }
+    bool Pump(int frames) override {
+        if (!mixer_ || frames <= 0 || !wav_.isOpen()) return true;
+        buffer_.resize(static_cast<size_t>(frames) * AudioMixer::kChannels);
+        mixer_->Mix(buffer_.data(), frames);
+        wav_.Append(buffer_.data(), frames);
+        return true;
+    }
+    bool Close(std::string* error) override { return wav_.Close(error); }
+
+private:
+    std::string path_;
+    int rate_;
+    AudioMixer* mixer_ = nullptr;
+    AudioWav::Stream wav_;
+    std::vector<float> buffer_;
 };
 
 // ALSA with no sound card at all (containers, servers) fails to open, but prints a page
@@ -125,6 +160,14 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenSdl(std::string* error) {
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenNull(int sampleRate) {
     return std::make_unique<NullAudioDevice>(sampleRate);
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenFile(const std::string& path, int sampleRate,
+                                                   std::string* error) {
+    auto dev = std::make_unique<FileAudioDevice>(
+        path, sampleRate > 0 ? sampleRate : AudioMixer::kDefaultRate);
+    if (!dev->Open(error)) return nullptr;
+    return dev;
 }
 
 }  // namespace tl

@@ -14,6 +14,7 @@ class AudioMixer;
 enum class AudioBackend {
     NONE,  // the null device: headless runs and tests
     SDL,   // the system's sound output through SDL2; falls back to NONE if it cannot open
+    FILE,  // no sound card: the game thread mixes each frame into a 16-bit WAV file
 };
 
 class AudioDevice {
@@ -24,6 +25,10 @@ public:
     // the hardware takes). nullptr, with the reason in `error`, when there is none.
     static std::unique_ptr<AudioDevice> OpenSdl(std::string* error);
     static std::unique_ptr<AudioDevice> OpenNull(int sampleRate);
+    // Mixes on the game thread, frame by frame, into a WAV at `path` (written whole by
+    // Close). nullptr, with the reason, when the file cannot be made.
+    static std::unique_ptr<AudioDevice> OpenFile(const std::string& path, int sampleRate,
+                                                 std::string* error);
 
     virtual int sampleRate() const = 0;
     virtual bool audible() const = 0;      // sound reaches a sound card
@@ -33,6 +38,9 @@ public:
     // Once per game frame, on the game thread, with the output frames that frame covered.
     // false when the device has gone away (unplugged, server died) and will pull no more.
     virtual bool Pump(int frames) = 0;
+    // Finishes what the device writes (the WAV file); false, with the reason, when it
+    // could not. Devices that write nothing have nothing to finish.
+    virtual bool Close(std::string* /*error*/) { return true; }
 };
 
 }  // namespace tl

@@ -10,7 +10,15 @@
 
 namespace tl {
 
-AudioService::AudioService(AudioBackend backend) {
+AudioService::AudioService(AudioBackend backend, const std::string& outputPath) {
+    if (backend == AudioBackend::FILE) {
+        std::string why;
+        device_ = AudioDevice::OpenFile(outputPath, AudioMixer::kDefaultRate, &why);
+        if (!device_) {
+            outputError_ = why;
+            Log::Warning("audio: " + why + "; nothing is written");
+        }
+    }
     if (backend == AudioBackend::SDL) {
         std::string why;
         device_ = AudioDevice::OpenSdl(&why);
@@ -32,6 +40,16 @@ AudioService::~AudioService() {
     device_.reset();  // the device thread is gone before the mixer and the clips go
     mixer_.reset();
     retained_.clear();
+}
+
+bool AudioService::CloseOutput(std::string* error) {
+    if (!outputError_.empty()) {
+        if (error) *error = outputError_;
+        return false;
+    }
+    const bool ok = device_->Close(error);
+    UseNullDevice();
+    return ok;
 }
 
 void AudioService::UseNullDevice() {

@@ -4,7 +4,8 @@
 // thread. Sound runs in real time: a paused match (time scale 0) still hears its menus.
 //
 // Window runs ask for AudioBackend::SDL; when SDL has no sound output the service says so
-// in one log line and runs on the null device, silent. Headless runs use NONE.
+// in one log line and runs on the null device, silent. Headless runs use NONE, or FILE to
+// write what they would have played into a WAV (`outputPath`).
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,8 @@ class AudioSource;
 
 class AudioService : public RuntimeService {
 public:
-    explicit AudioService(AudioBackend backend = AudioBackend::NONE);
+    explicit AudioService(AudioBackend backend = AudioBackend::NONE,
+                          const std::string& outputPath = {});
     ~AudioService() override;  // stops every source and leaves the runtime it is part of
     AudioService(const AudioService&) = delete;
     AudioService& operator=(const AudioService&) = delete;
@@ -39,6 +41,9 @@ public:
     int sampleRate() const { return mixer_->sampleRate(); }
     void setMasterVolume(float volume) { mixer_->SetMasterVolume(volume); }
     size_t playingSources() const { return playing_.size(); }
+    // Finishes the device's output (the WAV of a FILE run) and goes on silent; false, with
+    // the reason, when it could not be written. Call once, before the service goes.
+    bool CloseOutput(std::string* error);
 
 private:
     friend class AudioSource;
@@ -56,6 +61,7 @@ private:
     std::unordered_map<const AudioClip*, std::shared_ptr<AudioClip>> retained_;
     double frameCarry_ = 0.0;   // output frames owed from earlier frames' fractions
     uint64_t droppedSeen_ = 0;  // mixer drops already told about
+    std::string outputError_;   // why the FILE output asked for could not be made; "" if it was
 };
 
 }  // namespace tl

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -25,9 +29,35 @@ constexpr int kCellGap = 1;  // keeps linear filtering from bleeding between gly
 
 }  // namespace
 
+// A glyph's distance field as stb made it, before it has a place in the atlas.
+struct PreparedGlyph {
+    std::vector<unsigned char> pixels;  // w * h
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+};
+
 struct Font::Impl {
     std::vector<uint8_t> data;  // the font file; stb reads it in place
     stbtt_fontinfo info{};
+    // Made by PrepareGlyphs on another thread, taken by GetGlyph.
+    std::mutex lock;
+    std::unordered_map<char32_t, PreparedGlyph> prepared;
+
+    // Reads only the font, so any thread may call it.
+    PreparedGlyph Make(char32_t codepoint) const {
+        PreparedGlyph p;
+        const float scale = stbtt_ScaleForMappingEmToPixels(&info, kBakeSize);
+        const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint));
+        unsigned char* sdf = stbtt_GetGlyphSDF(&info, scale, index, kSdfPadding,
+                                               static_cast<unsigned char>(kSdfEdge * 255.0f + 0.5f),
+                                               kSdfPerPixel * 255.0f, &p.w, &p.h, &p.xoff, &p.yoff);
+        if (sdf && p.w > 0 && p.h > 0) {
+            p.pixels.assign(sdf, sdf + static_cast<size_t>(p.w) * static_cast<size_t>(p.h));
+        } else {
+            p.w = p.h = 0;
+        }
+        if (sdf) stbtt_FreeSDF(sdf, nullptr);
+        return p;
+    }
 };
 
 Font::~Font() = default;
@@ -180,40 +210,55 @@ bool Font::Reserve(int w, int h, int* x, int* y) {
     return true;
 }
 
+void Font::PrepareGlyphs(std::u32string_view codepoints) {
+    for (const char32_t cp : codepoints) {
+        {
+            std::lock_guard<std::mutex> hold(impl_->lock);
+            if (impl_->prepared.count(cp)) continue;
+        }
+        PreparedGlyph p = impl_->Make(cp);
+        std::lock_guard<std::mutex> hold(impl_->lock);
+        impl_->prepared.emplace(cp, std::move(p));
+    }
+}
+
 const Font::Glyph& Font::GetGlyph(char32_t codepoint) {
     auto it = glyphs_.find(codepoint);
     if (it != glyphs_.end()) return it->second;
+    std::optional<PreparedGlyph> ready;
+    {
+        std::lock_guard<std::mutex> hold(impl_->lock);
+        if (auto p = impl_->prepared.find(codepoint); p != impl_->prepared.end()) {
+            ready = std::move(p->second);
+            impl_->prepared.erase(p);
+        }
+    }
+    const PreparedGlyph p = ready ? std::move(*ready) : impl_->Make(codepoint);
     Glyph g;
-    const float scale = stbtt_ScaleForMappingEmToPixels(&impl_->info, kBakeSize);
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    const int index = stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint));
-    unsigned char* sdf = stbtt_GetGlyphSDF(&impl_->info, scale, index, kSdfPadding,
-                                           static_cast<unsigned char>(kSdfEdge * 255.0f + 0.5f),
-                                           kSdfPerPixel * 255.0f, &w, &h, &xoff, &yoff);
     int ax = 0, ay = 0;
-    if (sdf && w > 0 && h > 0) {
-        if (Reserve(w, h, &ax, &ay)) {
-            for (int row = 0; row < h; ++row) {
+    if (p.w > 0 && p.h > 0) {
+        if (Reserve(p.w, p.h, &ax, &ay)) {
+            for (int row = 0; row < p.h; ++row) {
                 std::memcpy(&atlas_.pixels[static_cast<size_t>(ay + row) * atlas_.width + ax],
-                            sdf + static_cast<size_t>(row) * w, static_cast<size_t>(w));
+                            p.pixels.data() + static_cast<size_t>(row) * p.w,
+                            static_cast<size_t>(p.w));
             }
             ++atlas_.version;
             g.baked = true;
             g.u0 = static_cast<float>(ax);
             g.v0 = static_cast<float>(ay);
-            g.u1 = static_cast<float>(ax + w);
-            g.v1 = static_cast<float>(ay + h);
-            g.x0 = static_cast<float>(xoff);
-            g.y0 = static_cast<float>(yoff);
-            g.width = static_cast<float>(w);
-            g.height = static_cast<float>(h);
+            g.u1 = static_cast<float>(ax + p.w);
+            g.v1 = static_cast<float>(ay + p.h);
+            g.x0 = static_cast<float>(p.xoff);
+            g.y0 = static_cast<float>(p.yoff);
+            g.width = static_cast<float>(p.w);
+            g.height = static_cast<float>(p.h);
         } else if (!atlasFullLogged_) {
             atlasFullLogged_ = true;
             Log::Warning("font: the glyph atlas of " + name_ +
                          " is full; further characters are not drawn");
         }
     }
-    if (sdf) stbtt_FreeSDF(sdf, nullptr);
     return glyphs_.emplace(codepoint, g).first->second;
 }
 

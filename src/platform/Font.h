@@ -63,6 +63,9 @@ public:
     // ---- drawing ----------------------------------------------------------------------------
     // Bakes the glyph into the atlas on first use.
     const Glyph& GetGlyph(char32_t codepoint);
+    // Works out the distance fields of these characters now, on any thread while the game
+    // thread goes on (the dear part of baking), so their GetGlyph only copies them in.
+    void PrepareGlyphs(std::u32string_view codepoints);
     const FontAtlas& atlas() const { return atlas_; }
 
     // Next code point of UTF-8 text from byte `i` (moved past it). Broken bytes read as

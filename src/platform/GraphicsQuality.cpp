@@ -51,8 +51,9 @@ GraphicsQuality Graphics::ForLevel(GraphicsPreset level) {
             // The look kept, the per-pixel and per-vertex extras dropped: a software
             // rasteriser pays for every sample, and a shadow map draws every skinned
             // footballer a second time on its one vertex thread. Soft round shadows under
-            // the footballers and the ball keep them on the grass.
-            q = {GraphicsPreset::LOW, 0, 0, 1.0f, 0.7f, 1.0f, true, true};
+            // the footballers and the ball keep them on the grass; footballers far from
+            // the camera are drawn with half the triangles.
+            q = {GraphicsPreset::LOW, 0, 0, 1.0f, 0.7f, 1.0f, true, true, true};
             break;
         case GraphicsPreset::MEDIUM:
             q = {GraphicsPreset::MEDIUM, 2, 1024, 4.0f, 1.0f, 1.0f, true, false};

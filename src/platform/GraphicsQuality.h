@@ -28,7 +28,8 @@ struct GraphicsQuality {
     float crowdDensity = 1.0f; // share of the stadium's spectators drawn (0..1)
     float renderScale = 1.0f;  // scene resolution relative to the window (UI stays sharp)
     bool fastShadows = false;  // one filtered shadow lookup instead of the soft kernel
-    bool cheapShading = false; // no sun highlight, bilinear textures (4 texels, not 8)
+    bool cheapShading = false; // lit at the vertices, no highlight, one-texel lookups
+    bool coarseMeshes = false; // meshes small on screen drawn as their coarse stand-ins
 };
 
 class Graphics {

@@ -74,6 +74,11 @@ bool Input::anyKeyDown() {
     return s && s->anyKeyDown();
 }
 
+bool Input::anyKeyUp() {
+    const InputService* s = Service();
+    return s && s->anyKeyUp();
+}
+
 bool Input::GetButton(std::string_view name) {
     return GetButton(ButtonNamed(name));
 }

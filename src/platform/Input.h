@@ -31,6 +31,7 @@ public:
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
     static bool anyKeyDown();
+    static bool anyKeyUp();  // a key was let go this frame
 
     // Unknown names read false (logged once).
     static bool GetButton(std::string_view name);

@@ -73,6 +73,7 @@ public:
     bool keyDown(Key k) const;
     bool keyUp(Key k) const;
     bool anyKeyDown() const { return (keys_ & ~keysPrev_).any(); }
+    bool anyKeyUp() const { return (keysPrev_ & ~keys_).any(); }
     bool button(VirtualButton b) const { return buttons_.test(static_cast<size_t>(b)); }
     bool buttonDown(VirtualButton b) const;
     bool buttonUp(VirtualButton b) const;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ struct MeshData {
     // Bone indices address the skin matrices a SkinnedMeshRenderer is given each frame.
     std::vector<glm::u8vec4> joints;
     std::vector<glm::vec4> weights;
+    // Makes a simpler stand-in of this mesh (same skinning) that a window draws instead when
+    // the mesh is small on screen, on the levels that allow it. Unset: always this mesh.
+    // Called once, the first time the stand-in is wanted, so a headless run never makes it.
+    std::function<std::shared_ptr<const MeshData>()> coarse;
 
     size_t vertexCount() const { return positions.size(); }
 };

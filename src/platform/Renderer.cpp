@@ -109,7 +109,8 @@ void Renderer::ApplyQuality(const GraphicsQuality& q) {
     settings_.anisotropy = q.anisotropy;
     settings_.fastShadows = q.fastShadows;
     settings_.cheapShading = q.cheapShading;
-    gl_->SetBilinear(q.cheapShading);
+    settings_.coarseMeshes = q.coarseMeshes;
+    gl_->SetCheapTextures(q.cheapShading);
     if (!gl_->SetShadowMapSize(q.shadowMapSize)) settings_.shadows = false;
     gl_->SetAnisotropy(q.anisotropy);
     gl_->SetSceneTarget(q.msaaSamples, q.renderScale);
@@ -133,6 +134,22 @@ Renderer::~Renderer() {
 
 float Renderer::maxAnisotropy() const {
     return gl_->maxAnisotropy();
+}
+
+const std::shared_ptr<const MeshData>& Renderer::Detail(const MeshRenderer& r,
+                                                        const BoundingSphere& b,
+                                                        const FrameSetup& frame) {
+    if (!settings_.coarseMeshes || !r.mesh->coarse) return r.mesh;
+    // Tall on screen: the sphere's diameter over the view depth, in pixels.
+    const float depth = -(frame.view * glm::vec4(b.centre, 1.0f)).z;
+    if (depth <= b.radius) return r.mesh;
+    const float pixels = 2.0f * b.radius / depth * frame.projection[1][1] * 0.5f *
+                         static_cast<float>(frame.height);
+    if (pixels >= kCoarseBelowPixels) return r.mesh;
+    const std::shared_ptr<const MeshData>& coarse = coarse_.Get(
+        r.mesh, [](const MeshData& fine) { return fine.coarse(); },
+        [](std::shared_ptr<const MeshData>& m) { m.reset(); });
+    return coarse ? coarse : r.mesh;
 }
 
 int Renderer::AppendBones(const std::vector<glm::mat4>* skin) {
@@ -181,6 +198,9 @@ void Renderer::Draw() {
         frame.cameraPosition = camera->transform().position();
         frame.fogDensity = std::max(settings_.fogDensity, 0.0f);
         frame.exposure = settings_.exposure > 0.0f ? settings_.exposure : 1.0f;
+        frame.shading = settings_.cheapShading   ? Shading::VERTEX_LIT
+                        : settings_.fastShadows ? Shading::FAST_SHADOWS
+                                                : Shading::SOFT_SHADOWS;
 
         // The sky is graded from the clear colour: deeper overhead, hazier at the horizon,
         // where the fog meets it.
@@ -198,8 +218,6 @@ void Renderer::Draw() {
             frame.lightColor = sun->color * std::max(sun->intensity, 0.0f);
             frame.ambient = sun->ambient;
             frame.shadows = settings_.shadows && sun->castsShadows && gl_->shadowMapSize() > 0;
-            frame.fastShadows = settings_.fastShadows;
-            frame.specular = !settings_.cheapShading;
             if (frame.shadows) {
                 frame.shadow = FitShadowToBox(travel, settings_.shadowCentre,
                                               settings_.shadowHalfExtents, gl_->shadowMapSize());
@@ -210,10 +228,15 @@ void Renderer::Draw() {
         const Frustum sunView = FrustumFromMatrix(frame.shadow.viewProjection);
         for (MeshRenderer* r : MeshRenderer::Active()) {
             if (!r->visible || !r->mesh) continue;
-            const GpuMesh& mesh = gl_->Mesh(r->mesh);
-            if (!mesh.vao) continue;
+            const GpuMesh* gpu = &gl_->Mesh(r->mesh);
+            if (!gpu->vao) continue;
             const glm::mat4 model = r->transform().localToWorldMatrix();
-            BoundingSphere bounds = TransformBounds(mesh.bounds, model);
+            BoundingSphere bounds = TransformBounds(gpu->bounds, model);
+            if (const auto& detail = Detail(*r, bounds, frame); detail != r->mesh) {
+                const GpuMesh& coarse = gl_->Mesh(detail);
+                if (coarse.vao) gpu = &coarse;
+            }
+            const GpuMesh& mesh = *gpu;
             const auto* skinned =
                 mesh.skinned ? dynamic_cast<const SkinnedMeshRenderer*>(r) : nullptr;
             // A posed limb reaches past the bind pose's bounds.
@@ -260,6 +283,7 @@ void Renderer::Draw() {
     FrameCounts counts;
     gl_->Render(frame, opaque_, transparent_, casters_, bones_, &counts);
     gl_->Sweep();
+    coarse_.Sweep([](std::shared_ptr<const MeshData>& m) { m.reset(); });
 
     stats_.drawCalls = counts.drawCalls;
     stats_.shadowDrawCalls = counts.shadowDrawCalls;

@@ -19,11 +19,14 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/GpuCache.h"
 #include "platform/GraphicsQuality.h"
+#include "platform/RenderMath.h"
 #include "platform/RuntimeService.h"
 
 namespace tl {
 
+class MeshRenderer;
 class RendererGl;
 struct DrawItem;
 struct FrameSetup;
@@ -38,7 +41,8 @@ struct RenderSettings {
     float renderScale = 1.0f;                          // scene pixels per window pixel; Create only
     float anisotropy = 8.0f;                           // most texture anisotropy; Create only
     bool fastShadows = false;                          // one shadow lookup, not the soft kernel
-    bool cheapShading = false;                         // no highlight, bilinear textures
+    bool cheapShading = false;                         // lit at the vertices, one-texel lookups
+    bool coarseMeshes = false;                         // MeshData::coarse for what is drawn small
     glm::vec3 shadowCentre{0.0f, 11.0f, 0.0f};         // middle of the box that receives shadows
     glm::vec3 shadowHalfExtents{40.0f, 12.0f, 60.0f};  // the pitch and its run-off (x, y, z)
     float fogDensity = 0.0016f;                        // per metre, towards the horizon; 0: none
@@ -71,6 +75,10 @@ public:
 
     void Draw() override;
 
+    // Where a coarse stand-in takes over (RenderSettings::coarseMeshes): a footballer this
+    // tall on screen has a face of a few pixels.
+    static constexpr float kCoarseBelowPixels = 110.0f;
+
     // Shadow map, samples, scale and anisotropy of a graphics level, from the next frame.
     void ApplyQuality(const GraphicsQuality& quality);
     // The GL renderer's name (for Auto) and whether it runs on the CPU.
@@ -84,6 +92,10 @@ public:
 private:
     Renderer();
     int AppendBones(const std::vector<glm::mat4>* skin);
+    // The mesh to draw for `r`: its coarse stand-in when that is allowed and the mesh would
+    // be drawn under kCoarseBelowPixels tall.
+    const std::shared_ptr<const MeshData>& Detail(const MeshRenderer& r, const BoundingSphere& b,
+                                                  const FrameSetup& frame);
     void AddBlobShadow(const glm::vec3& at, float radius, const FrameSetup& frame);
 
     RenderSettings settings_;
@@ -94,6 +106,7 @@ private:
     std::vector<DrawItem> transparent_;
     std::vector<DrawItem> casters_;
     std::vector<glm::mat4> bones_;
+    GpuCache<MeshData, std::shared_ptr<const MeshData>> coarse_;  // stand-ins made so far
     int bindPoseSlot_ = -1;
     // Round shadows on the ground for the level without a shadow map.
     std::shared_ptr<const MeshData> blobMesh_;

@@ -12,6 +12,7 @@
 #include "platform/GraphicsQuality.h"
 #include "platform/Log.h"
 #include "platform/Material.h"
+#include "platform/MipChain.h"
 
 namespace tl {
 
@@ -32,7 +33,7 @@ constexpr size_t kBoneBlockBytes = sizeof(glm::mat4) * ShaderLibrary::kMaxBones;
 
 uint8_t ToByte(float v) {
     if (!(v > 0.0f)) return 0;  // NaN too
-    return static_cast<uint8_t>(std::lround(std::min(v, 1.0f) * 255.0f));
+    return static_cast<uint8_t>(std::min(v, 1.0f) * 255.0f + 0.5f);  // rounded, v > 0
 }
 
 float SrgbToLinear(float c) {
@@ -41,6 +42,13 @@ float SrgbToLinear(float c) {
 
 glm::vec4 LinearColor(const glm::vec4& srgb) {
     return {SrgbToLinear(srgb.x), SrgbToLinear(srgb.y), SrgbToLinear(srgb.z), srgb.w};
+}
+
+// Trilinear (8 texels); cheap: the one texel of the nearest level, which a software GL
+// fetches in a fraction of the time and which from the match cameras, minified, looks
+// nearly the same.
+GLint MinFilter(bool cheap) {
+    return cheap ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
 }
 
 bool Finite(const glm::vec3& v) {
@@ -186,14 +194,13 @@ void RendererGl::SetAnisotropy(float most) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void RendererGl::SetBilinear(bool bilinear) {
-    if (bilinear == bilinear_) return;
-    bilinear_ = bilinear;
+void RendererGl::SetCheapTextures(bool cheap) {
+    if (cheap == cheapTextures_) return;
+    cheapTextures_ = cheap;
     textures_.ForEach([&](GpuTexture& t) {
         if (!t.id) return;
         glBindTexture(GL_TEXTURE_2D, t.id);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        bilinear_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(cheapTextures_));
     });
     glBindTexture(GL_TEXTURE_2D, 0);
 }
@@ -312,11 +319,22 @@ GpuMesh RendererGl::UploadMesh(const MeshData& data) {
     for (const glm::vec3& p : data.positions) {
         if (!Finite(p)) return reject("a position is not a finite number");
     }
-    std::vector<uint32_t> indices = data.indices;
-    if (indices.empty()) {
-        indices.resize(n - n % 3);
-        for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint32_t>(i);
+    // The arrays handed to GL are kept from mesh to mesh: the crowd's are megabytes, and
+    // fresh pages cost more than filling them.
+    static std::vector<uint32_t> ownIndices;
+    static std::vector<Vertex> vertices;
+    static std::vector<uint16_t> narrow;
+    const bool flat = data.normals.size() != n;  // its own corners per triangle, renumbered
+    const std::vector<uint32_t>* source = &data.indices;
+    if (data.indices.empty()) {
+        ownIndices.resize(n - n % 3);
+        for (size_t i = 0; i < ownIndices.size(); ++i) ownIndices[i] = static_cast<uint32_t>(i);
+        source = &ownIndices;
+    } else if (flat) {
+        ownIndices = data.indices;
+        source = &ownIndices;
     }
+    const std::vector<uint32_t>& indices = *source;
     if (indices.size() % 3 != 0) return reject("its index count is not a multiple of 3");
     for (uint32_t i : indices) {
         if (i >= n) return reject("an index is out of range");
@@ -355,7 +373,7 @@ GpuMesh RendererGl::UploadMesh(const MeshData& data) {
         return v;
     };
 
-    std::vector<Vertex> vertices;
+    vertices.clear();
     if (hasNormals) {
         vertices.reserve(n);
         for (size_t i = 0; i < n; ++i) vertices.push_back(makeVertex(static_cast<uint32_t>(i)));
@@ -374,7 +392,7 @@ GpuMesh RendererGl::UploadMesh(const MeshData& data) {
                 vertices.push_back(v);
             }
         }
-        for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint32_t>(i);
+        for (size_t i = 0; i < ownIndices.size(); ++i) ownIndices[i] = static_cast<uint32_t>(i);
     }
     if (indices.empty()) return reject("it has no triangles");
 
@@ -414,7 +432,7 @@ GpuMesh RendererGl::UploadMesh(const MeshData& data) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), indices.data(),
                      GL_STATIC_DRAW);
     } else {
-        std::vector<uint16_t> narrow(indices.begin(), indices.end());
+        narrow.assign(indices.begin(), indices.end());
         indexBytes = narrow.size() * sizeof(uint16_t);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), narrow.data(),
                      GL_STATIC_DRAW);
@@ -446,9 +464,15 @@ GpuTexture RendererGl::UploadTexture(const ImageData& image) {
     // Rows go up as they are: the first row (the picture's top) is v = 0.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, image.width, image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    bilinear_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    // The smaller levels from the CPU: the same on every GL, and no blit shader for a
+    // software GL to compile at start-up.
+    const std::vector<ImageData> levels = MipChain(image);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_SRGB8_ALPHA8, levels[i].width,
+                     levels[i].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[i].pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(cheapTextures_));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -560,6 +584,7 @@ void RendererGl::DrawShadowPass(const FrameSetup& frame, const std::vector<DrawI
     unsigned boundTexture = ~0u;
     for (const DrawItem& item : casters) {
         const ShaderProgram& p = shaders_.Get(CasterShader(item.boneSlot >= 0, item.cutout));
+        if (!p.id) continue;
         if (&p != current) {
             current = &p;
             glUseProgram(p.id);
@@ -592,7 +617,8 @@ void RendererGl::DrawSky(const FrameSetup& frame) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    const ShaderProgram& p = shaders_.Get(ShaderKind::Sky);
+    const ShaderProgram& p = shaders_.Get(ShaderKind::Sky, frame.shading);
+    if (!p.id) return;
     glUseProgram(p.id);
     SetMat4(p, Uniform::InverseViewProjection, glm::inverse(frame.viewProjection));
     SetVec3(p, Uniform::CameraPosition, frame.cameraPosition);
@@ -636,8 +662,9 @@ void RendererGl::DrawSurfaces(const FrameSetup& frame, const std::vector<DrawIte
         const Material& mat = *item.material;
         const bool skinned = item.boneSlot >= 0;
         // Blending already hides what is fully transparent: no holes needed there.
-        const ShaderProgram& p =
-            shaders_.Get(SurfaceShader(mat.unlit, skinned, item.cutout && !transparent));
+        const ShaderProgram& p = shaders_.Get(
+            SurfaceShader(mat.unlit, skinned, item.cutout && !transparent), frame.shading);
+        if (!p.id) continue;
         if (&p != current) {
             current = &p;
             glUseProgram(p.id);
@@ -679,9 +706,10 @@ void RendererGl::DrawSurfaces(const FrameSetup& frame, const std::vector<DrawIte
         SetVec4(p, Uniform::Color, LinearColor(mat.color));
         SetVec2(p, Uniform::UvScale, mat.uvScale);
         SetFloat(p, Uniform::Emission, mat.emission);
-        SetFloat(p, Uniform::Specular, frame.specular ? mat.specular : 0.0f);
+        SetFloat(p, Uniform::Specular, mat.specular);
         const bool shadowed = frame.shadows && shadowFbo_ && mat.receivesShadow;
-        SetFloat(p, Uniform::ShadowOn, !shadowed ? 0.0f : frame.fastShadows ? 2.0f : 1.0f);
+        SetFloat(p, Uniform::ShadowOn, shadowed ? 1.0f : 0.0f);
+        SetFloat(p, Uniform::TwoSided, mat.doubleSided ? 1.0f : 0.0f);
         if (skinned) {
             glBindBufferRange(GL_UNIFORM_BUFFER, ShaderLibrary::kBonesBinding, bonesUbo_,
                               static_cast<GLintptr>(item.boneSlot * kBoneBlockBytes),

@@ -69,8 +69,7 @@ struct FrameSetup {
     glm::vec3 lightColor{0.0f};                  // linear, intensity included
     glm::vec3 ambient{1.0f};                     // linear
     bool shadows = false;
-    bool fastShadows = false;  // one filtered shadow lookup per pixel
-    bool specular = true;      // the sun's highlight
+    Shading shading = Shading::SOFT_SHADOWS;  // which programs light the surfaces
     ShadowFit shadow;
     float fogDensity = 0.0f;
     float exposure = 1.0f;
@@ -101,8 +100,8 @@ public:
     // or into an off-screen buffer with `samples` and `scale` x the window's pixels,
     // resolved into the window at the end of Render.
     void SetSceneTarget(int samples, float scale);
-    // Bilinear texture lookups from the nearest mip level (4 texels) instead of trilinear (8).
-    void SetBilinear(bool bilinear);
+    // Texture lookups of one texel from the nearest mip level instead of trilinear (8).
+    void SetCheapTextures(bool cheap);
     // True when this GL runs on the CPU (llvmpipe and the like).
     bool softwareRenderer() const { return software_; }
     const std::string& rendererName() const { return rendererName_; }
@@ -158,7 +157,7 @@ private:
     float driverAnisotropy_ = 1.0f;  // most the driver offers
     float anisotropy_ = 1.0f;        // in use
     bool software_ = false;
-    bool bilinear_ = false;
+    bool cheapTextures_ = false;
     std::string rendererName_;
     int sceneSamples_ = 0;
     float sceneScale_ = 1.0f;

@@ -27,6 +27,23 @@ public:
                            [make = std::move(make)]() -> std::shared_ptr<void> { return make(); });
     }
 
+    // As RegisterLazy, and also made ahead on a worker thread once MakeAheadInBackground
+    // runs (a window run, while the window and GL come up), so the first screens find
+    // their pictures made. A load before the worker got there makes it on the spot; one
+    // while the worker is making it waits for that. `make` must be safe on another thread.
+    template <typename T>
+    static void RegisterAhead(std::string path, std::function<std::shared_ptr<T>()> make) {
+        RegisterAheadErased(std::move(path), std::type_index(typeid(T)),
+                            [make = std::move(make)]() -> std::shared_ptr<void> { return make(); });
+    }
+    // Work for the same worker, in the same queue, that leaves its results elsewhere (the
+    // game thread finds them there, or does the work itself if they are not there yet).
+    static void WorkAhead(std::function<void()> job);
+    // Starts the one worker that makes every RegisterAhead resource not loaded yet, in the
+    // order they were registered. At exit, or on Clear, it stops after the one in hand.
+    // What a `make` reads must exist before its RegisterAhead (not built on first use).
+    static void MakeAheadInBackground();
+
     // nullptr (and one log line for this path) when missing or of another type.
     template <typename T>
     static std::shared_ptr<T> Load(std::string_view path) {
@@ -47,6 +64,8 @@ private:
     static void RegisterErased(std::string path, std::type_index type, std::shared_ptr<void> r);
     static void RegisterLazyErased(std::string path, std::type_index type,
                                    std::function<std::shared_ptr<void>()> make);
+    static void RegisterAheadErased(std::string path, std::type_index type,
+                                    std::function<std::shared_ptr<void>()> make);
     static std::shared_ptr<void> LoadErased(std::string_view path, std::type_index type,
                                             bool logMissing);
 };

@@ -19,6 +19,7 @@ struct SceneState {
     std::optional<std::string> pending;
     std::string activeName;
     int activeIndex = -1;
+    uint64_t loads = 0;  // scenes made active so far
 };
 
 SceneState& S() {
@@ -30,6 +31,10 @@ SceneState& S() {
 
 void SceneManager::Register(std::string name, Builder build, int buildIndex) {
     SceneState& s = S();
+    // A scene registered again keeps its place in the build order unless told otherwise.
+    if (auto it = s.scenes.find(name); buildIndex < 0 && it != s.scenes.end()) {
+        buildIndex = it->second.buildIndex;
+    }
     if (buildIndex < 0) {
         buildIndex = 0;
         for (const auto& [n, e] : s.scenes) {
@@ -86,6 +91,14 @@ void SceneManager::LoadScene(int buildIndex) {
 
 const std::string& SceneManager::GetActiveSceneName() { return S().activeName; }
 int SceneManager::GetActiveSceneBuildIndex() { return S().activeIndex; }
+int SceneManager::NextBuildIndex() {
+    int next = -1;
+    for (const auto& [n, e] : S().scenes) {
+        if (e.buildIndex > S().activeIndex && (next < 0 || e.buildIndex < next)) next = e.buildIndex;
+    }
+    return next;
+}
+
 bool SceneManager::IsLoadPending() { return S().pending.has_value(); }
 
 bool SceneManager::TakePending(Pending& out) {
@@ -103,7 +116,10 @@ bool SceneManager::TakePending(Pending& out) {
 void SceneManager::SetActive(const std::string& name, int buildIndex) {
     S().activeName = name;
     S().activeIndex = buildIndex;
+    ++S().loads;
 }
+
+uint64_t SceneManager::LoadCount() { return S().loads; }
 
 void SceneManager::CancelPending() { S().pending.reset(); }
 

@@ -3,6 +3,7 @@
 // the time scale back to 1 and builds the new scene.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ class SceneManager {
 public:
     using Builder = std::function<void()>;  // creates the scene's objects
 
-    // Registers (or replaces) a scene. Build indices are unique; -1 asks for the next free one.
+    // Registers (or replaces) a scene. Build indices are unique; -1 asks for the next free one
+    // (a scene replaced with -1 keeps its own).
     static void Register(std::string name, Builder build, int buildIndex = -1);
     static bool IsRegistered(std::string_view name);
     static std::vector<std::string> RegisteredNames();  // in build-index order
@@ -27,7 +29,11 @@ public:
 
     static const std::string& GetActiveSceneName();
     static int GetActiveSceneBuildIndex();
+    // The registered scene that comes next in build order after the active one, or -1.
+    static int NextBuildIndex();
     static bool IsLoadPending();
+    // Scenes loaded so far this run: tells whether the scene changed in between.
+    static uint64_t LoadCount();
 
 private:
     friend class Runtime;

@@ -5,11 +5,19 @@
 // computed in linear light, then a soft shoulder keeps highlights from clipping and the
 // result is encoded to sRGB by hand, so the default framebuffer needs no sRGB support and
 // the UI drawn afterwards keeps its plain sRGB colours.
+//
+// Three ways of shading a surface, one per graphics level (see Shading): the soft shadow
+// kernel, one shadow lookup, or light worked out at the vertices. They are separate
+// programs rather than uniform branches because a software rasteriser runs both sides of
+// every branch on every pixel: on Low, shadow code that never ran still cost a third of
+// the frame.
 #include "platform/ShaderLibrary.h"
 
 #include <epoxy/gl.h>
 
 #include <vector>
+
+#include "platform/Log.h"
 
 namespace tl {
 
@@ -36,7 +44,16 @@ vec3 Tonemap(vec3 c) {
 }
 vec3 Encode(vec3 c) {
     c = clamp(c, 0.0, 1.0);
+#ifdef VERTEX_LIT
+    // Within half a percent of the sRGB curve from three square roots (Ian Taylor's fit),
+    // where the exact curve costs three pow() a pixel on a CPU.
+    vec3 s1 = sqrt(c);
+    vec3 s2 = sqrt(s1);
+    vec3 s3 = sqrt(s2);
+    return clamp(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c, 0.0, 1.0);
+#else
     return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+#endif
 }
 )GLSL";
 
@@ -65,12 +82,35 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec2 uUvScale;
-out vec3 vWorldPos;
-out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef VERTEX_LIT
+// Lit here, the pixel only looks its texture up: colour, light and the fog's share come
+// down as vColor (alpha: the vertex's own) and vFog.
+uniform vec4 uColor;  // linear
+uniform float uEmission;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out float vFog;  // the fog's share of the colour
+#ifndef UNLIT
+uniform vec3 uLightDirection;  // towards the sun
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uTwoSided;  // 1: a face seen from behind is lit as its back
+#endif
+#else
+out vec3 vWorldPos;
+out vec3 vNormal;
+#endif
 vec3 ToLinear(vec3 c) {
+#ifdef VERTEX_LIT
+    // A cubic within a fraction of a percent of the curve, where pow() is the dearest
+    // thing a software vertex stage does.
+    return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
+#else
     return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(0.04045, c));
+#endif
 }
 void main() {
     vec4 p = vec4(aPosition, 1.0);
@@ -81,11 +121,29 @@ void main() {
     n = mat3(skin) * n;
 #endif
     vec4 world = uModel * p;
+    vUv = aUv * uUvScale;
+    gl_Position = uViewProjection * world;
+#ifdef VERTEX_LIT
+    vec3 base = ToLinear(aColor.rgb) * uColor.rgb;
+#ifdef UNLIT
+    vec3 light = vec3(1.0 + uEmission);
+#else
+    n = normalize(uNormalMatrix * n);
+    if (uTwoSided > 0.5 && dot(n, uCameraPosition - world.xyz) < 0.0) n = -n;
+    // The same wrapped Lambert and sky ambient as the per-pixel programs, without the sun's
+    // highlight and shadows (this level has neither).
+    float diffuse = clamp((dot(n, uLightDirection) + 0.3) / 1.3, 0.0, 1.0);
+    vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uLightColor * diffuse + uEmission;
+#endif
+    float d = length(world.xyz - uCameraPosition) * uFogDensity;
+    float fog = 1.0 - exp(-d * d);
+    vColor = vec4(base * light * (1.0 - fog), aColor.a);
+    vFog = fog;
+#else
     vWorldPos = world.xyz;
     vNormal = uNormalMatrix * n;
-    vUv = aUv * uUvScale;
     vColor = vec4(ToLinear(aColor.rgb), aColor.a);
-    gl_Position = uViewProjection * world;
+#endif
 }
 )GLSL";
 
@@ -117,7 +175,7 @@ vec3 Fog(vec3 c) {
 constexpr const char* kLitFragment = R"GLSL(
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uShadowViewProjection;
-uniform float uShadowOn;  // 0: none, 1: soft kernel, 2: one lookup
+uniform float uShadowOn;  // 0: this surface takes no shadows
 uniform vec3 uShadowParams;  // world metres per texel, uv per texel, depth bias
 uniform vec3 uLightDirection;  // towards the sun
 uniform vec3 uLightColor;
@@ -132,11 +190,11 @@ float Shadow(vec3 n, float ndl) {
     vec3 c = s.xyz / s.w * 0.5 + 0.5;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     float ref = c.z - uShadowParams.z;
-    // Fast shadows (2): one filtered comparison, a hard edge two texels wide.
-    if (uShadowOn > 1.5) {
-        vec2 e = min(c.xy, 1.0 - c.xy);
-        return mix(1.0, texture(uShadowMap, vec3(c.xy, ref)), clamp(min(e.x, e.y) * 30.0, 0.0, 1.0));
-    }
+#ifdef FAST_SHADOWS
+    // One filtered comparison, a hard edge two texels wide.
+    vec2 e = min(c.xy, 1.0 - c.xy);
+    return mix(1.0, texture(uShadowMap, vec3(c.xy, ref)), clamp(min(e.x, e.y) * 30.0, 0.0, 1.0));
+#else
     // 4 x 4 bilinear comparisons make a soft edge about five texels wide. The corners go
     // first: where they agree the pixel is wholly lit or wholly shadowed and the rest of
     // the kernel would not change it (most of the pitch, and the software rasteriser's time).
@@ -158,6 +216,7 @@ float Shadow(vec3 n, float ndl) {
     float lit = sum / 16.0;
     vec2 edge = min(c.xy, 1.0 - c.xy);
     return mix(1.0, lit, clamp(min(edge.x, edge.y) * 30.0, 0.0, 1.0));
+#endif
 }
 
 void main() {
@@ -181,6 +240,25 @@ void main() {
     vec3 c = albedo.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * spec * shadow;
     c += albedo.rgb * uEmission;
     fragColor = vec4(Encode(Tonemap(Fog(c))), albedo.a);
+}
+)GLSL";
+
+// Vertex-lit surfaces, lit or not: the light came with the vertex colour.
+constexpr const char* kVertexLitFragment = R"GLSL(
+in vec2 vUv;
+in vec4 vColor;
+in float vFog;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uFogColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    float a = t.a * vColor.a;
+#ifdef CUTOUT
+    if (a < 0.5) discard;
+#endif
+    fragColor = vec4(Encode(Tonemap(t.rgb * vColor.rgb + uFogColor * vFog)), a * uColor.a);
 }
 )GLSL";
 
@@ -225,10 +303,17 @@ void main() {
 
 constexpr const char* kSkyVertex = R"GLSL(
 out vec2 vNdc;
+#ifdef VERTEX_LIT
+uniform mat4 uInverseViewProjection;
+out vec4 vRay;  // a point of the view ray, homogeneous: linear across the screen
+#endif
 void main() {
     // One triangle that covers the screen.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vNdc = p;
+#ifdef VERTEX_LIT
+    vRay = uInverseViewProjection * vec4(p, 0.5, 1.0);
+#endif
     gl_Position = vec4(p, 1.0, 1.0);  // on the far plane, behind everything drawn
 }
 )GLSL";
@@ -243,13 +328,23 @@ uniform vec3 uSkyHorizon;
 uniform vec3 uSkyGround;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
+#ifdef VERTEX_LIT
+in vec4 vRay;
+#endif
 void main() {
+#ifdef VERTEX_LIT
+    // The plain sky: the same grades without the sun's glare.
+    vec3 dir = normalize(vRay.xyz / vRay.w - uCameraPosition);
+    vec3 c = dir.y >= 0.0 ? mix(uSkyHorizon, uSkyZenith, sqrt(dir.y))
+                          : mix(uSkyHorizon, uSkyGround, clamp(-dir.y * 5.0, 0.0, 1.0));
+#else
     vec4 p = uInverseViewProjection * vec4(vNdc, 0.5, 1.0);
     vec3 dir = normalize(p.xyz / p.w - uCameraPosition);
     vec3 c = dir.y >= 0.0 ? mix(uSkyHorizon, uSkyZenith, pow(dir.y, 0.55))
                           : mix(uSkyHorizon, uSkyGround, clamp(-dir.y * 5.0, 0.0, 1.0));
     float sun = max(dot(dir, uLightDirection), 0.0);
     c += uLightColor * (pow(sun, 600.0) * 3.0 + pow(sun, 16.0) * 0.15);
+#endif
     fragColor = vec4(Encode(Tonemap(c)), 1.0);
 }
 )GLSL";
@@ -265,7 +360,7 @@ constexpr const char* kUniformNames[] = {
     "uFogColor",       "uFogDensity",
     "uExposure",       "uInverseViewProjection",
     "uSkyZenith",      "uSkyHorizon",
-    "uSkyGround",
+    "uSkyGround",      "uTwoSided",
 };
 static_assert(std::size(kUniformNames) == static_cast<size_t>(Uniform::kCount));
 
@@ -300,12 +395,45 @@ GLuint Compile(GLenum stage, const std::string& source, std::string* error) {
     return shader;
 }
 
+// What one program is made of.
 struct Recipe {
-    const char* name;
+    const char* name = "";
     std::vector<const char*> defines;
     std::vector<const char*> vertex;
     std::vector<const char*> fragment;
 };
+
+Recipe RecipeFor(ShaderKind kind, Shading shading) {
+    const int k = static_cast<int>(kind);
+    Recipe r;
+    if (kind == ShaderKind::Sky) {
+        r.name = "sky";
+        if (shading == Shading::VERTEX_LIT) r.defines.push_back("VERTEX_LIT");
+        r.vertex = {kSkyVertex};
+        r.fragment = {kColourChunk, kSkyFragment};
+        return r;
+    }
+    if (k & 1) r.defines.push_back("SKINNED");
+    if (k & 2) r.defines.push_back("CUTOUT");
+    if (k >= static_cast<int>(ShaderKind::Shadow)) {
+        r.name = "shadow";
+        r.vertex = {kSkinChunk, kShadowVertex};
+        r.fragment = {kShadowFragment};
+        return r;
+    }
+    const bool unlit = k >= static_cast<int>(ShaderKind::Unlit);
+    r.name = unlit ? "unlit" : "lit";
+    r.vertex = {kSkinChunk, kMeshVertex};
+    if (shading == Shading::VERTEX_LIT) {
+        r.defines.push_back("VERTEX_LIT");
+        if (unlit) r.defines.push_back("UNLIT");
+        r.fragment = {kColourChunk, kVertexLitFragment};
+    } else {
+        if (shading == Shading::FAST_SHADOWS && !unlit) r.defines.push_back("FAST_SHADOWS");
+        r.fragment = {kColourChunk, kSurfaceChunk, unlit ? kUnlitFragment : kLitFragment};
+    }
+    return r;
+}
 
 std::string Join(const std::vector<const char*>& defines, const std::vector<const char*>& parts) {
     std::string s = kVersion;
@@ -321,78 +449,91 @@ std::string Describe(const Recipe& r) {
     return s;
 }
 
+// Compiles and links one program and finds its uniforms; id 0 with the log in `error`.
+ShaderProgram Make(const Recipe& r, std::string* error) {
+    ShaderProgram p;
+    std::string log;
+    const GLuint vs = Compile(GL_VERTEX_SHADER, Join(r.defines, r.vertex), &log);
+    const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, Join(r.defines, r.fragment), &log) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (error) *error = Describe(r) + " shader: " + log;
+        return p;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        if (error) *error = Describe(r) + " program: " + InfoLog(program, true);
+        glDeleteProgram(program);
+        return p;
+    }
+    p.id = program;
+    for (size_t u = 0; u < std::size(kUniformNames); ++u) {
+        p.locations[u] = glGetUniformLocation(program, kUniformNames[u]);
+    }
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    glUseProgram(program);
+    if (GLint t = glGetUniformLocation(program, "uTexture"); t >= 0) glUniform1i(t, ShaderLibrary::kTextureUnit);
+    if (GLint sm = glGetUniformLocation(program, "uShadowMap"); sm >= 0)
+        glUniform1i(sm, ShaderLibrary::kShadowUnit);
+    if (GLuint block = glGetUniformBlockIndex(program, "Bones"); block != GL_INVALID_INDEX) {
+        glUniformBlockBinding(program, block, ShaderLibrary::kBonesBinding);
+    }
+    glUseProgram(static_cast<GLuint>(current));
+    return p;
+}
+
 }  // namespace
 
 ShaderLibrary::~ShaderLibrary() = default;
 
+Shading ShaderLibrary::Canonical(ShaderKind kind, Shading shading) {
+    // Shadow casters draw depth only: one program whatever the level. Unlit surfaces have
+    // no shadows to choose between.
+    if (kind >= ShaderKind::Shadow && kind != ShaderKind::Sky) return Shading::SOFT_SHADOWS;
+    if (kind >= ShaderKind::Unlit && kind != ShaderKind::Sky && shading == Shading::FAST_SHADOWS)
+        return Shading::SOFT_SHADOWS;
+    if (kind == ShaderKind::Sky && shading == Shading::FAST_SHADOWS) return Shading::SOFT_SHADOWS;
+    return shading;
+}
+
 bool ShaderLibrary::Build(std::string* error) {
-    const std::vector<const char*> meshVs = {kSkinChunk, kMeshVertex};
-    const std::vector<const char*> litFs = {kColourChunk, kSurfaceChunk, kLitFragment};
-    const std::vector<const char*> unlitFs = {kColourChunk, kSurfaceChunk, kUnlitFragment};
-    const std::vector<const char*> shadowVs = {kSkinChunk, kShadowVertex};
-    const std::vector<const char*> shadowFs = {kShadowFragment};
-    const auto defines = [](int variant) {
-        std::vector<const char*> d;
-        if (variant & 1) d.push_back("SKINNED");
-        if (variant & 2) d.push_back("CUTOUT");
-        return d;
-    };
-    std::vector<Recipe> recipes;
-    for (int v = 0; v < 4; ++v) recipes.push_back({"lit", defines(v), meshVs, litFs});
-    for (int v = 0; v < 4; ++v) recipes.push_back({"unlit", defines(v), meshVs, unlitFs});
-    for (int v = 0; v < 4; ++v) recipes.push_back({"shadow", defines(v), shadowVs, shadowFs});
-    recipes.push_back({"sky", {}, {kSkyVertex}, {kColourChunk, kSkyFragment}});
-    if (recipes.size() != static_cast<size_t>(ShaderKind::kCount)) {
-        if (error) *error = "shader table out of step";
-        return false;
+    // The program every lit frame uses: a GL that cannot build it cannot run the game.
+    // The others are built when first drawn with.
+    Release();
+    return Get(ShaderKind::Lit, Shading::SOFT_SHADOWS, error).id != 0;
+}
+
+const ShaderProgram& ShaderLibrary::Get(ShaderKind kind, Shading shading, std::string* error) {
+    shading = Canonical(kind, shading);
+    Slot& slot = programs_[static_cast<size_t>(kind)][static_cast<size_t>(shading)];
+    if (!slot.tried) {
+        slot.tried = true;
+        std::string why;
+        slot.program = Make(RecipeFor(kind, shading), &why);
+        if (!slot.program.id && error) {
+            *error = why;
+        } else if (!slot.program.id) {
+            Log::Warning("renderer: a shader does not build (" + why + "); what needs it is not drawn");
+        }
+        ++built_;
     }
-    for (size_t i = 0; i < recipes.size(); ++i) {
-        const Recipe& r = recipes[i];
-        std::string log;
-        const GLuint vs = Compile(GL_VERTEX_SHADER, Join(r.defines, r.vertex), &log);
-        const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, Join(r.defines, r.fragment), &log) : 0;
-        if (!vs || !fs) {
-            if (vs) glDeleteShader(vs);
-            if (error) *error = Describe(r) + " shader: " + log;
-            Release();
-            return false;
-        }
-        const GLuint program = glCreateProgram();
-        glAttachShader(program, vs);
-        glAttachShader(program, fs);
-        glLinkProgram(program);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = GL_FALSE;
-        glGetProgramiv(program, GL_LINK_STATUS, &ok);
-        if (ok != GL_TRUE) {
-            if (error) *error = Describe(r) + " program: " + InfoLog(program, true);
-            glDeleteProgram(program);
-            Release();
-            return false;
-        }
-        ShaderProgram& p = programs_[i];
-        p.id = program;
-        for (size_t u = 0; u < std::size(kUniformNames); ++u) {
-            p.locations[u] = glGetUniformLocation(program, kUniformNames[u]);
-        }
-        glUseProgram(program);
-        if (GLint t = glGetUniformLocation(program, "uTexture"); t >= 0)
-            glUniform1i(t, kTextureUnit);
-        if (GLint s = glGetUniformLocation(program, "uShadowMap"); s >= 0)
-            glUniform1i(s, kShadowUnit);
-        if (GLuint block = glGetUniformBlockIndex(program, "Bones"); block != GL_INVALID_INDEX) {
-            glUniformBlockBinding(program, block, kBonesBinding);
-        }
-    }
-    glUseProgram(0);
-    return true;
+    return slot.program;
 }
 
 void ShaderLibrary::Release() {
-    for (ShaderProgram& p : programs_) {
-        if (p.id) glDeleteProgram(p.id);
-        p = ShaderProgram{};
+    for (auto& row : programs_) {
+        for (Slot& slot : row) {
+            if (slot.program.id) glDeleteProgram(slot.program.id);
+            slot = Slot{};
+        }
     }
 }
 

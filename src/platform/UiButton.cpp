@@ -34,7 +34,9 @@ void UiButton::Awake() {
 }
 
 void UiButton::Click() {
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    onClick.Invoke();
+    anyClick.Invoke();
 }
 
 void UiButton::OnPointerEnter(const UiPointerEvent& e) {
@@ -70,7 +72,9 @@ void UiButton::OnPointerUp(const UiPointerEvent& e) {
 void UiButton::OnPointerClick(const UiPointerEvent& /*e*/) {
     // The service only sends a click to the element that took the press, and a press
     // refused while not interactable never started one.
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    onClick.Invoke();
+    anyClick.Invoke();
 }
 
 void UiButton::LateUpdate() {

@@ -24,6 +24,8 @@ public:
     UiEvent<> onRelease;  // the last pointer holding it came up, wherever it was by then
     UiEvent<> onClick;    // released over it after a press on it
     UiEvent<> onCancel;   // the hold was called off without a release (window lost focus)
+    // Every click of every button, after its own handlers: the game's click sound.
+    static inline UiEvent<> anyClick;
     Ref<UiRect> target;   // whose look changes; this object's rect when unset
     glm::vec4 pressedTint{0.75f, 0.75f, 0.75f, 1.0f};
     glm::vec4 disabledTint{0.7f, 0.7f, 0.7f, 0.5f};

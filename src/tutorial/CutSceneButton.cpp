@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "audio/SoundEffectManager.h"
 #include "economy/GameConstants.h"
 #include "match/ControllerScript.h"
 #include "match/CoreGame.h"
 #include "match/GameModeManager.h"
-#include "match/MatchSounds.h"
 #include "match/ScorerTimeHUD.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -126,7 +126,7 @@ void CutSceneButton::GetSomething() {
 }
 
 void CutSceneButton::playSound() {
-    MatchSounds::playTypeWriterSound();
+    if (SoundEffectManager* sfx = SoundEffectManager::mInstance) sfx->playTypeWriterSound();
 }
 
 }  // namespace tl

@@ -1,8 +1,10 @@
 // The footballer mesh: well-formed skinned geometry of the right size, painted from the
 // kit (patterns included), ten distinct hair styles on the head, the goalkeeper's gloves
-// and sleeves, shared meshes per kit, and dressing an object.
+// and sleeves, shared meshes per kit, the coarse stand-ins drawn far away, and dressing an
+// object.
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,7 @@ KitColors Kit(KitPattern pattern) {
     return k;
 }
 
-void ExpectWellFormed(const MeshData& m) {
+void ExpectWellFormed(const MeshData& m, size_t minTriangles = 100) {
     const size_t n = m.vertexCount();
     ASSERT_GT(n, 0u);
     ASSERT_EQ(m.normals.size(), n);
@@ -54,7 +56,7 @@ void ExpectWellFormed(const MeshData& m) {
             m.normals[m.indices[i]] + m.normals[m.indices[i + 1]] + m.normals[m.indices[i + 2]];
         if (glm::dot(face, n3) > 0.0f) ++facing;
     }
-    EXPECT_GT(tris, 100u);
+    EXPECT_GT(tris, minTriangles);
     EXPECT_EQ(facing, tris);
 }
 
@@ -158,6 +160,75 @@ TEST(HumanoidModel, GoalkeeperHasGlovesAndLongSleeves) {
         return w;
     };
     EXPECT_GT(handWidth(*keeper), handWidth(*outfield) * 1.2f);
+}
+
+size_t Triangles(const MeshData& m) { return m.indices.size() / 3; }
+
+// Height of the mesh's highest and lowest points.
+std::pair<float, float> Heights(const MeshData& m) {
+    float top = -10.0f, bottom = 10.0f;
+    for (const Vec3& p : m.positions) {
+        top = std::fmax(top, p.y);
+        bottom = std::fmin(bottom, p.y);
+    }
+    return {top, bottom};
+}
+
+TEST(HumanoidModel, CoarseStandInsKeepShapeKitAndSkinWithFarFewerTriangles) {
+    struct Case {
+        KitPattern pattern;
+        bool goalkeeper;
+    };
+    const Case cases[] = {{KitPattern::Plain, false},         {KitPattern::VerticalStripes, false},
+                          {KitPattern::Hoops, false},         {KitPattern::Sash, false},
+                          {KitPattern::Halves, false},        {KitPattern::Plain, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.pattern) * 10 + (c.goalkeeper ? 1 : 0));
+        const KitColors k = Kit(c.pattern);
+        const auto fine = HumanoidModel::Body(k, c.goalkeeper);
+        ASSERT_TRUE(fine->coarse);
+        const auto coarse = fine->coarse();
+        ASSERT_TRUE(coarse);
+        EXPECT_EQ(coarse, HumanoidModel::Body(k, c.goalkeeper, true));  // made once
+        EXPECT_EQ(coarse, fine->coarse());
+        EXPECT_FALSE(coarse->coarse);  // no stand-in of a stand-in
+        ExpectWellFormed(*coarse);
+        EXPECT_LT(Triangles(*coarse), Triangles(*fine) * 6 / 10);
+        // The same figure: height and feet where the fine one has them.
+        const auto [fineTop, fineBottom] = Heights(*fine);
+        const auto [top, bottom] = Heights(*coarse);
+        EXPECT_NEAR(top, fineTop, 0.02f);
+        EXPECT_NEAR(bottom, fineBottom, 0.02f);
+        // Posed by the same skeleton: every bone still carries some of it.
+        std::set<int> used;
+        for (size_t v = 0; v < coarse->vertexCount(); ++v) {
+            for (int j = 0; j < 4; ++j) {
+                if (coarse->weights[v][j] > 0.0f) used.insert(coarse->joints[v][j]);
+            }
+        }
+        EXPECT_EQ(used.size(), static_cast<size_t>(kHumanoidBoneCount));
+        // The kit reads the same from the stands, patterns included.
+        EXPECT_TRUE(HasColor(*coarse, k.shirt, 1.05f, 1.4f));
+        EXPECT_EQ(HasColor(*coarse, k.shirtTrim, 1.05f, 1.4f),
+                  HasColor(*fine, k.shirtTrim, 1.05f, 1.4f));
+        EXPECT_TRUE(HasColor(*coarse, k.shorts, 0.75f, 0.9f));
+        EXPECT_TRUE(HasColor(*coarse, k.socks, 0.15f, 0.45f));
+        EXPECT_TRUE(HasColor(*coarse, k.skin, 1.6f, 1.75f));
+        if (c.goalkeeper) {
+            EXPECT_TRUE(HasColor(*coarse, k.shirt, 1.0f, 1.1f, 0.17f));
+        }
+    }
+    for (int i = 0; i < HumanoidModel::kHairStyles; ++i) {
+        SCOPED_TRACE(i);
+        const glm::vec3 color(0.2f, 0.1f, 0.05f);
+        const auto fine = HumanoidModel::Hair(i, color);
+        ASSERT_TRUE(fine->coarse);
+        const auto coarse = fine->coarse();
+        ExpectWellFormed(*coarse, 40);
+        EXPECT_LT(Triangles(*coarse), Triangles(*fine));
+        EXPECT_NEAR(Heights(*coarse).first, Heights(*fine).first, 0.02f);  // still on the crown
+        for (size_t v = 0; v < coarse->vertexCount(); ++v) ASSERT_EQ(coarse->joints[v][0], kHead);
+    }
 }
 
 TEST(HumanoidModel, MeshesAreSharedPerKitAndDressingAddsRenderers) {

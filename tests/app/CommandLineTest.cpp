@@ -45,6 +45,7 @@ TEST(CommandLine, BadOptionsExitWithCode2AndSayWhy) {
         {"--report out.json", "--autoplay"},
         {"--autoplay --scene Preview", "--scene"},
         {"--autoplay bogus", "--autoplay"},
+        {"--audio-out /nonexistent-dir/sound.wav", "--audio-out"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunTouchline(std::string("--headless ") + c.args);
@@ -75,8 +76,10 @@ TEST(CommandLine, AutoplayWritesItsReport) {
     ASSERT_TRUE(j["achievements"].is_array());
     EXPECT_EQ(j["player_level"], 1 + j["achievements"].size());
     // The walk through the menus went home again, and the run's events were kept locally.
-    ASSERT_FALSE(j["screens"].empty());
-    EXPECT_EQ(j["screens"].front(), "welcomeMenu");
+    // A first run opens on the gym's team choice, whose way on is the welcome screen.
+    ASSERT_GE(j["screens"].size(), 2u);
+    EXPECT_EQ(j["screens"][0], "gymMenu");
+    EXPECT_EQ(j["screens"][1], "welcomeMenu");
     EXPECT_EQ(j["screens"].back(), "mainMenu");
     EXPECT_EQ(j["matches_played"], 1);
     const std::optional<std::string> events =
@@ -92,6 +95,20 @@ TEST(CommandLine, AutoplayWritesItsReport) {
     EXPECT_EQ(start, events->size());  // whole lines only
     EXPECT_NE(std::find(names.begin(), names.end(), "QuickMatches Started"), names.end())
         << *events;
+    // Through the start-up as a player: the splash, the menus, the walk-out, the match.
+    EXPECT_EQ(j["splash_seen"], true);
+    EXPECT_EQ(j["walk_outs"], 1);
+    // The same seed plays the same run.
+    const auto again = dir.path() / "again.json";
+    const ProcessResult r2 = RunTouchline("--headless --autoplay --seed 9 --data-dir '" +
+                                          (dir.path() / "data2").string() + "' --report '" +
+                                          again.string() + "'");
+    ASSERT_EQ(r2.exitCode, 0) << r2.output;
+    nlohmann::json j2 = nlohmann::json::parse(*tl::ReadWholeFile(again, 1 << 20));
+    nlohmann::json j1 = j;
+    j1.erase("wall_seconds");
+    j2.erase("wall_seconds");
+    EXPECT_EQ(j1, j2);
 
     const ProcessResult bad = RunTouchline("--headless --autoplay --seed 9 --data-dir '" +
                                            (dir.path() / "data").string() +
@@ -148,10 +165,12 @@ TEST(CommandLine, AutoplayDailyPlaysTheChallengeOnceADay) {
     EXPECT_EQ(j["mode"], "DAILY_CHALLENGE");
     EXPECT_EQ(j["clock"], "60:00");
     const auto& screens = j["screens"];
-    ASSERT_GE(screens.size(), 4u);
-    EXPECT_EQ(screens[0], "welcomeMenu");
-    EXPECT_EQ(screens[1], "mainMenu");
-    EXPECT_EQ(screens[2], "versusMenu");
+    // A first run opens on the gym's team choice, whose way on is the welcome screen.
+    ASSERT_GE(screens.size(), 5u);
+    EXPECT_EQ(screens[0], "gymMenu");
+    EXPECT_EQ(screens[1], "welcomeMenu");
+    EXPECT_EQ(screens[2], "mainMenu");
+    EXPECT_EQ(screens[3], "versusMenu");
     EXPECT_EQ(screens.back(), "mainMenu");
     EXPECT_NE(std::find(screens.begin(), screens.end(), "matchendQuick"), screens.end());
     const bool won = j["winner"] == "PLAYER";
@@ -199,6 +218,24 @@ TEST(CommandLine, AutoplaySuddenDeathPlaysTheSeriesToItsEnd) {
     EXPECT_EQ(j["coins_after"].get<int>() - j["coins_before"].get<int>(),
               20 * knocked + (allWon ? 100 : 0));
     EXPECT_EQ(j["screens"].back(), "mainMenu");
+}
+
+// `--goal-replays on` stores the setting: the match's goals are replayed, watched or
+// skipped, and the match still ends at 60:00 with its score.
+TEST(CommandLine, GoalReplaysOnReplaysEveryGoal) {
+    tl::test::TempDir dir;
+    const auto report = dir.path() / "replays.json";
+    const ProcessResult r = RunTouchline("--headless --autoplay --goal-replays on --seed 3 "
+                                         "--data-dir '" + (dir.path() / "data").string() +
+                                         "' --report '" + report.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::optional<std::string> text = tl::ReadWholeFile(report, 1 << 20);
+    ASSERT_TRUE(text.has_value());
+    const nlohmann::json j = nlohmann::json::parse(*text);
+    EXPECT_EQ(j["clock"], "60:00");
+    const int goals = static_cast<int>(j["goals"].size());
+    EXPECT_EQ(j["score"][0].get<int>() + j["score"][1].get<int>(), goals);
+    EXPECT_EQ(j["replays"]["played"].get<int>() + j["replays"]["skipped"].get<int>(), goals);
 }
 
 TEST(CommandLine, HelpAndVersion) {

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(SoundsTest, EveryClipIsRegisteredAudibleFiniteAndInRange) {
-    ASSERT_EQ(Sounds::All().size(), 16u);
+    ASSERT_EQ(Sounds::All().size(), 17u);
     for (std::string_view path : Sounds::All()) {
         SCOPED_TRACE(std::string(path));
         EXPECT_EQ(path.substr(0, 7), "Sounds/");

@@ -213,7 +213,10 @@ TEST(CareerAutoplay, PlaysTheFirstLevelsOfAmericaAndCarriesOnInTheSameFolder) {
     ASSERT_TRUE(first.is_object());
     EXPECT_EQ(first["mode"], "WORLDMAP");
     EXPECT_EQ(first["matches_played"], 3);
-    EXPECT_EQ(first["screens"].front(), "welcomeMenu");
+    // A first run opens on the gym's team choice, whose way on is the welcome screen.
+    ASSERT_GE(first["screens"].size(), 2u);
+    EXPECT_EQ(first["screens"][0], "gymMenu");
+    EXPECT_EQ(first["screens"][1], "welcomeMenu");
     EXPECT_EQ(first["screens"].back(), "mainMenu");
     const nlohmann::json& levels = first["career_levels"];
     ASSERT_EQ(levels.size(), 3u);

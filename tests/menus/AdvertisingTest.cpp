@@ -133,6 +133,20 @@ TEST_F(Ads, MatchStartsTakeTurnsBetweenAClipAndAPosterAndHoldTheGame) {
     EXPECT_EQ(Ad(), nullptr);
 }
 
+TEST_F(Ads, AnAdOverASceneLoadLeavesTheNewScenesTimeAlone) {
+    // A match start: the clip opens, the match scene loads beneath it and holds its own
+    // time (its intro, a tutorial dialog); closing the clip must not undo that.
+    Time::setTimeScale(1.0f);
+    Advertising::Ask("OnPlaying");
+    ASSERT_NE(Ad(), nullptr);
+    OpenMenuScene(MenuState::MAIN_MENU);  // a load under the ad
+    Time::setTimeScale(0.0f);             // the new scene stops its own time
+    t.Seconds(HouseAdScreen::kClipLength + 0.5f);  // the clip runs out and closes
+    EXPECT_EQ(Ad(), nullptr);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Time::setTimeScale(1.0f);
+}
+
 TEST_F(Ads, ThePauseScreensCoinsButtonPaysOnlyWhenItsVideoEnds) {
     GameObject* pause = InstantiateMenuManager::Open(&InstantiateMenuManager::pauseMenu, "pauseMenu");
     ASSERT_NE(pause, nullptr);

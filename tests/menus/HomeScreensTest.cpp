@@ -14,6 +14,7 @@
 #include "menus/PlaceholderScreen.h"
 #include "menus/SettingsMenuListener.h"
 #include "menus/WelcomeMenuListener.h"
+#include "platform/Analytics.h"
 #include "platform/FrameStats.h"
 #include "platform/GraphicsQuality.h"
 #include "platform/MeshData.h"
@@ -108,6 +109,60 @@ TEST_F(HomeScreensTest, MatchLengthWrapsAndIsStoredAtOnceFromTheStore) {
         EXPECT_EQ(settings->timeLabel->text, std::to_string(c.expected));
         Press("settingMenu", "Close");
         EXPECT_EQ(Live("settingMenu"), nullptr);
+    }
+}
+
+TEST_F(HomeScreensTest, GoalReplaysSwitchIsStoredAtOnceAndADamagedValueReadsOff) {
+    struct Case {
+        int stored;  // as the store holds it
+        const char* shownBefore;
+        int storedAfter;
+    };
+    const Case cases[] = {{0, "OFF", 1}, {1, "ON", 0}, {7, "OFF", 1}, {-1, "OFF", 1}};
+    MainMenuWith(50, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored));
+        Prefs::SetInt(GameConstants::kGoalReplaysKey, c.stored);
+        ASSERT_NE(OpenSettings(), nullptr);
+        auto caption = [&] {
+            UiButton* b = ButtonOn("settingMenu", "GoalReplays");
+            return b ? b->gameObject()->GetComponentInChildren<UiText>(true)->text : "";
+        };
+        EXPECT_EQ(caption(), c.shownBefore);
+        Press("settingMenu", "GoalReplays");
+        EXPECT_EQ(Prefs::GetInt(GameConstants::kGoalReplaysKey, -9), c.storedAfter);
+        EXPECT_EQ(caption(), c.storedAfter == 1 ? "ON" : "OFF");
+        Press("settingMenu", "Close");
+    }
+}
+
+TEST_F(HomeScreensTest, TheEventLogSwitchIsStoredAtOnceAndOnUnlessTurnedOff) {
+    struct Case {
+        bool stored;  // false: no value yet
+        int value;
+        const char* shownBefore;
+        int storedAfter;
+    };
+    const Case cases[] = {{false, 0, "ON", 0}, {true, 0, "OFF", 1}, {true, 1, "ON", 0}};
+    MainMenuWith(50, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value));
+        if (c.stored) {
+            Prefs::SetInt(Analytics::kEnabledKey, c.value);
+        } else {
+            Prefs::DeleteKey(Analytics::kEnabledKey);
+        }
+        ASSERT_NE(OpenSettings(), nullptr);
+        auto caption = [&] {
+            UiButton* b = ButtonOn("settingMenu", "Analytics");
+            return b ? b->gameObject()->GetComponentInChildren<UiText>(true)->text : "";
+        };
+        EXPECT_EQ(caption(), c.shownBefore);
+        Press("settingMenu", "Analytics");
+        EXPECT_EQ(Prefs::GetInt(Analytics::kEnabledKey, -9), c.storedAfter);
+        EXPECT_EQ(Analytics::Enabled(), c.storedAfter == 1);
+        EXPECT_EQ(caption(), c.storedAfter == 1 ? "ON" : "OFF");
+        Press("settingMenu", "Close");
     }
 }
 

@@ -282,9 +282,13 @@ TEST_F(KitScreens, KitPicturesAreReadByKitNumber) {
                   catalogue->kits[static_cast<size_t>(n - 1)])
             << n;
     }
+    // Ball pictures are painted on first use, then kept in the catalogue.
+    ASSERT_EQ(catalogue->balls.size(), static_cast<size_t>(Balls::kCount));
     for (int n = 0; n < Balls::kCount; ++n) {
-        EXPECT_EQ(InstantiateMenuManager::BallPicture(n), catalogue->balls[static_cast<size_t>(n)])
-            << n;
+        const std::shared_ptr<ImageData> picture = InstantiateMenuManager::BallPicture(n);
+        ASSERT_NE(picture, nullptr) << n;
+        EXPECT_EQ(picture, catalogue->balls[static_cast<size_t>(n)]) << n;
+        EXPECT_EQ(picture, InstantiateMenuManager::BallPicture(n)) << n;
     }
 }
 

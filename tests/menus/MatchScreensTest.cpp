@@ -4,10 +4,10 @@
 #include <string>
 
 #include "EndScreensFixture.h"
+#include "audio/SoundEffectManager.h"
 #include "controls/HudButtonListener.h"
 #include "content/Flags.h"
 #include "content/Sounds.h"
-#include "match/MatchSounds.h"
 #include "menus/AlertDialogManager.h"
 #include "menus/MatchEndMenuScript.h"
 #include "menus/MatchScreens.h"
@@ -103,16 +103,46 @@ TEST_F(MatchScreensTest, PauseSwapsTheCrowdForTheMenuMusic) {
         AudioService& service;
         ~Detach() { runtime.RemoveService(&service); }
     } detach{t.runtime(), audio};
+    SoundEffectManager::Ensure();  // as the game makes it before the first scene
     LoadQuickMatch();
-    MatchSounds* sounds = MatchSounds::instance;
+    SoundEffectManager* sounds = SoundEffectManager::mInstance;
     ASSERT_NE(sounds, nullptr);
-    ASSERT_TRUE(sounds->ambience->isPlaying());
+    ASSERT_TRUE(sounds->matchBgSound->isPlaying());
     OpenPauseThroughHud();
-    EXPECT_FALSE(sounds->ambience->isPlaying());
-    EXPECT_TRUE(sounds->menuMusic->isPlaying());
+    EXPECT_FALSE(sounds->matchBgSound->isPlaying());
+    EXPECT_TRUE(sounds->menuSound->isPlaying());
     Press("pauseMenu", "Resume");
-    EXPECT_TRUE(sounds->ambience->isPlaying());
-    EXPECT_FALSE(sounds->menuMusic->isPlaying());
+    EXPECT_TRUE(sounds->matchBgSound->isPlaying());
+    EXPECT_FALSE(sounds->menuSound->isPlaying());
+}
+
+// At full time the crowd gives way to the summary's fanfare, and the screens after it are
+// menus with the menu music; nothing of the match sounds on under them.
+TEST_F(MatchScreensTest, FullTimeGoesFromTheCrowdToTheFanfareToTheMenuMusic) {
+    Sounds::RegisterAll();
+    AudioService audio(AudioBackend::NONE);
+    t.runtime().AddService(&audio);
+    struct Detach {
+        Runtime& runtime;
+        AudioService& service;
+        ~Detach() { runtime.RemoveService(&service); }
+    } detach{t.runtime(), audio};
+    SoundEffectManager::Ensure();
+    LoadQuickMatch();
+    SoundEffectManager* sounds = SoundEffectManager::mInstance;
+    ASSERT_NE(sounds, nullptr);
+    ASSERT_TRUE(sounds->matchBgSound->isPlaying());
+    core->bFirstHalf = 5;  // the last period
+    ScorerTimeHUD::share->timeMatch = 60.0f * 60.0f;
+    ASSERT_GE(RunUntil([] { return GameObject::Find("summaryMenu") != nullptr; }, 4.0f), 0.0);
+    t.Frames(1);  // the screen has started
+    EXPECT_FALSE(sounds->matchBgSound->isPlaying());
+    EXPECT_TRUE(sounds->roundUpSound->isPlaying());
+    EXPECT_FALSE(sounds->menuSound->isPlaying());
+    Press("summaryMenu", "Continue");
+    EXPECT_TRUE(sounds->menuSound->isPlaying());
+    EXPECT_FALSE(sounds->matchBgSound->isPlaying());
+    EXPECT_FALSE(sounds->finalTimeSound->isPlaying());
 }
 
 TEST_F(MatchScreensTest, PauseShowsTheControlsAndTheLiveScore) {

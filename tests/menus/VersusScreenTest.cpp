@@ -319,17 +319,18 @@ TEST_F(VersusScreen, EachModeShowsItsOpponent) {
 }
 
 TEST_F(VersusScreen, BarsSayTheirPercentages) {
+    // Gym values are steps of 10 (a value between two steps reads as the lower one).
     Prefs::SetFloat(GameConstants::kSpeedKey, 60.0f);
-    Prefs::SetFloat(GameConstants::kAttackKey, 45.0f);
+    Prefs::SetFloat(GameConstants::kAttackKey, 60.0f);
     Prefs::SetFloat(GameConstants::kKickKey, 30.0f);
-    Prefs::SetFloat(GameConstants::kPerformanceKey, 0.45f);
+    Prefs::SetFloat(GameConstants::kPerformanceKey, 0.5f);
     Prefs::SetInt(GameConstants::kMatchesWonKey, 3);  // opponents 25 / 58 / 59
     OpenQuick("Pakistan", 3);
-    EXPECT_EQ(Shown("SpeedLabel"), "45%");                 // (30 + 45 + 60) / 300
-    EXPECT_EQ(Shown("OwnTeamSkillsLabel"), "45%");         // the stored skill
+    EXPECT_EQ(Shown("SpeedLabel"), "50%");                 // (30 + 60 + 60) / 300
+    EXPECT_EQ(Shown("OwnTeamSkillsLabel"), "50%");         // the stored skill
     EXPECT_EQ(Shown("SpeedOpponentLabel"), "47%");         // (58 + 59 + 25) / 300
     EXPECT_EQ(Shown("OpponentTeamSkillsLabel"), "47%");    // the same over 100 and 3
-    EXPECT_NEAR(Versus()->Speed.fill->fillAmount, 0.45f, 1e-4f);
+    EXPECT_NEAR(Versus()->Speed.fill->fillAmount, 0.5f, 1e-4f);
     EXPECT_NEAR(Versus()->SpeedOpponent.fill->fillAmount, 142.0f / 300.0f, 1e-4f);
 }
 

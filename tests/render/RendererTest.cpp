@@ -7,14 +7,17 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/HumanoidModel.h"
 #include "platform/Camera.h"
 #include "platform/DataDir.h"
 #include "platform/GameObject.h"
+#include "platform/GraphicsQuality.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Renderer.h"
 #include "platform/RendererCheckScene.h"
@@ -274,6 +277,51 @@ TEST_F(RendererTest, SkinnedMeshesFollowTheirBoneMatrices) {
     EXPECT_GT(Brightness(At(img, 0.5f + shift, 0.5f)), 0.5f);
     EXPECT_GT(Brightness(At(img, 0.5f, 0.5f - 2.0f / (8.0f * 0.577f) * 0.5f)), 0.5f);
     EXPECT_LT(Brightness(At(img, 0.5f, 0.5f)), 0.02f);
+}
+
+TEST_F(RendererTest, FootballersSmallOnScreenAreDrawnAsTheirStandInsOnLowOnly) {
+    FlatCamera();
+    const auto body = HumanoidModel::Body(KitColors{});
+    const long fine = static_cast<long>(body->indices.size() / 3);
+    const long coarse = static_cast<long>(body->coarse()->indices.size() / 3);
+    ASSERT_LT(coarse, fine);
+    auto plain = Square(0.9f);  // a mesh without a stand-in
+    const long square = 2;
+    struct Case {
+        GraphicsPreset level;
+        float depth;  // metres in front of the camera: 2 m fills the window's height
+        bool withStandIn;
+        long triangles;
+    };
+    const Case cases[] = {
+        {GraphicsPreset::LOW, 2.0f, true, fine},      {GraphicsPreset::LOW, 20.0f, true, coarse},
+        {GraphicsPreset::LOW, 60.0f, true, coarse},   {GraphicsPreset::LOW, 20.0f, false, square},
+        {GraphicsPreset::MEDIUM, 20.0f, true, fine},  {GraphicsPreset::HIGH, 20.0f, true, fine},
+        {GraphicsPreset::HIGH, 2.0f, true, fine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Graphics::Name(c.level)) + " at " + std::to_string(c.depth));
+        renderer_->ApplyQuality(Graphics::ForLevel(c.level));
+        GameObject* go = GameObject::Create("Footballer");
+        go->transform().setPosition({0.0f, c.withStandIn ? -0.9f : 0.0f, c.depth});
+        auto* skin = go->AddComponent<SkinnedMeshRenderer>();
+        skin->mesh = c.withStandIn ? body : plain;
+        skin->material.unlit = true;
+        const ImageData img = Frame(2);
+        EXPECT_EQ(renderer_->stats().triangles, c.triangles);
+        EXPECT_EQ(renderer_->stats().drawCalls, 1);
+        EXPECT_GT(Brightness(At(img, 0.5f, 0.5f)), 0.05f);  // drawn, whichever mesh
+        GameObject::Destroy(go);
+    }
+    // Two at once: each picks its own.
+    renderer_->ApplyQuality(Graphics::ForLevel(GraphicsPreset::LOW));
+    for (const float depth : {2.0f, 30.0f}) {
+        GameObject* go = GameObject::Create("Footballer");
+        go->transform().setPosition({0.0f, -0.9f, depth});
+        go->AddComponent<SkinnedMeshRenderer>()->mesh = body;
+    }
+    Frame(2);
+    EXPECT_EQ(renderer_->stats().triangles, fine + coarse);
 }
 
 TEST_F(RendererTest, TheDeepestCameraDrawsAndFillsWithItsClearColour) {

@@ -2,6 +2,7 @@
 // clear failure when a font is missing.
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,40 @@ TEST(FontLibraryTest, AMissingOrBrokenFontIsOneClearMessage) {
 
     // A failed load leaves the faces already loaded in place.
     EXPECT_NE(FontLibrary::Get(FontStyle::BOLD), nullptr);
+}
+
+TEST(FontLibraryTest, GlyphsPreparedOnAnotherThreadBakeTheSameAsOnTheSpot) {
+    ASSERT_TRUE(FontLibrary::LoadDefault(nullptr));
+    std::filesystem::path file;
+    for (const auto& dir : FontLibrary::DefaultSearchDirs()) {
+        if (std::filesystem::exists(dir / FontLibrary::kBoldFile))
+            file = dir / FontLibrary::kBoldFile;
+        if (!file.empty()) break;
+    }
+    ASSERT_FALSE(file.empty());
+    std::string error;
+    auto prepared = Font::FromFile(file, &error);
+    auto direct = Font::FromFile(file, &error);
+    ASSERT_TRUE(prepared && direct) << error;
+    // Some prepared on a worker (twice over, and a space with no picture), some not.
+    std::thread worker([&] { prepared->PrepareGlyphs(U"Goal! 90g"); });
+    worker.join();
+    prepared->PrepareGlyphs(U"oa");
+    for (const char32_t c : std::u32string(U"Goal! 90gxW")) {
+        SCOPED_TRACE(static_cast<int>(c));
+        const Font::Glyph& a = prepared->GetGlyph(c);
+        const Font::Glyph& b = direct->GetGlyph(c);
+        ASSERT_EQ(a.baked, b.baked);
+        EXPECT_EQ(a.baked, c != U' ');
+        EXPECT_EQ(a.u0, b.u0);
+        EXPECT_EQ(a.v0, b.v0);
+        EXPECT_EQ(a.x0, b.x0);
+        EXPECT_EQ(a.y0, b.y0);
+        EXPECT_EQ(a.width, b.width);
+        EXPECT_EQ(a.height, b.height);
+        EXPECT_EQ(&prepared->GetGlyph(c), &a);  // baked once
+    }
+    EXPECT_EQ(prepared->atlas().pixels, direct->atlas().pixels);
 }
 
 TEST(FontLibraryTest, MeasuredWidthsFollowTheText) {

@@ -108,7 +108,8 @@ void RegisterProgressAutopilotPlan() {
     Autopilot::RegisterPlan("progress", [] {
         AutopilotPlan plan;
         plan.mode = "PROGRESS";
-        plan.toMatch = {{"welcomeMenu", "Achievements"}};
+        // A first run opens on the team choice; its way on is the welcome screen.
+        plan.toMatch = {{"welcomeMenu", "Achievements"}, {"gymMenu", "Back"}};
         // No match: once the screen is up, the visit reads it and ends the run.
         plan.takeOver = [](Autopilot& pilot) {
             if (!GameObject::Find("playerAchievement")) return false;

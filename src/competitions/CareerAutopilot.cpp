@@ -43,19 +43,12 @@ void RegisterCareerAutopilotPlan() {
     Autopilot::RegisterPlan("career", [] {
         AutopilotPlan plan;
         plan.mode = "WORLDMAP";
-        plan.toMatch = {
+        plan.toMatch = AutopilotPlan::ThenSetUp({
             {"welcomeMenu", "Play"},
             {"mainMenu", "Challenge"},
             {"challengeMode", "Play"},
             {"worldMap", "Play"},
-            {"versusMenu", "Start"},
-            {"PlayerLineUpMenu3d", "Next"},
-            {"uniformSelection", "Next"},
-            {"ballSelectionMenu", "Next"},
-            {"StadiumSelectionMenu", "Next"},
-            {"gymMenu", "Back"},
-            {"teamSelection", "Back"},
-        };
+        });
         // Home from the map once the run's levels are played.
         plan.leave = {{"worldMap", "Back"}, {"challengeMode", "Back"}};
         // On the map a player goes to the furthest region open, then taps its furthest

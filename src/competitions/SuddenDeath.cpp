@@ -459,7 +459,7 @@ void RegisterSuddenDeathAutopilotPlan() {
         AutopilotPlan plan;
         plan.mode = "SUDDEN_DEATH";
         // Later entries are the screens that open over earlier ones.
-        plan.toMatch = {
+        plan.toMatch = AutopilotPlan::ThenSetUp({
             {"welcomeMenu", "Play"},
             {"mainMenu", "SuddenDeath"},
             {"suddenDeath", "Next"},
@@ -467,11 +467,7 @@ void RegisterSuddenDeathAutopilotPlan() {
             {"alertMenu", "OK"},
             {"PlayerCelebrationMenu", "Back"},
             {"koFinalDialog", "OK"},
-        };
-        const std::vector<AutopilotPlan::Step> setUp = AutopilotPlan::MatchSetUp("SuddenDeath");
-        for (const AutopilotPlan::Step& step : setUp) {
-            if (step.root != "welcomeMenu" && step.root != "mainMenu") plan.toMatch.push_back(step);
-        }
+        });
         // A won match goes on; a lost one has only the way back to the series.
         plan.inMatch = {{"CollectCoins", "Collect"},
                         {"matchendLeague", "Next"},

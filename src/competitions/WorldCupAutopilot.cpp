@@ -47,7 +47,7 @@ void RegisterWorldCupAutopilotPlan() {
         AutopilotPlan plan;
         plan.mode = "WORLDCUP";
         // Later entries are the screens that open over earlier ones.
-        plan.toMatch = {
+        plan.toMatch = AutopilotPlan::ThenSetUp({
             {"welcomeMenu", "Play"},
             {"mainMenu", "WorldCup"},
             {"EntryFeeDialog", "OK"},
@@ -60,14 +60,7 @@ void RegisterWorldCupAutopilotPlan() {
             {"wcFinalDialog", "OK"},
             // The qualification notice, and the new-World-Cup question after a final.
             {"alertMenu", "OK"},
-            {"versusMenu", "Start"},
-            {"PlayerLineUpMenu3d", "Next"},
-            {"uniformSelection", "Next"},
-            {"ballSelectionMenu", "Next"},
-            {"StadiumSelectionMenu", "Next"},
-            {"gymMenu", "Back"},
-            {"teamSelection", "Back"},
-        };
+        });
         plan.button = [](std::string_view root, Autopilot& pilot) -> std::string {
             return root == "mainMenu" ? MainMenuButton(pilot) : std::string();
         };

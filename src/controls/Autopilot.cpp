@@ -5,9 +5,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -168,18 +170,23 @@ double WallNow() {
 
 }  // namespace
 
+std::vector<AutopilotPlan::Step> AutopilotPlan::ThenSetUp(std::vector<Step> first) {
+    for (Step step : std::initializer_list<Step>{
+             {"versusMenu", "Start"},
+             {"PlayerLineUpMenu3d", "Next"},
+             {"uniformSelection", "Next"},
+             {"ballSelectionMenu", "Next"},
+             {"StadiumSelectionMenu", "Next"},
+             {"gymMenu", "Back"},
+             {"teamSelection", "Back"},
+         }) {
+        first.push_back(std::move(step));
+    }
+    return first;
+}
+
 std::vector<AutopilotPlan::Step> AutopilotPlan::MatchSetUp(const std::string& modeButton) {
-    return {
-        {"welcomeMenu", "Play"},
-        {"mainMenu", modeButton},
-        {"versusMenu", "Start"},
-        {"PlayerLineUpMenu3d", "Next"},
-        {"uniformSelection", "Next"},
-        {"ballSelectionMenu", "Next"},
-        {"StadiumSelectionMenu", "Next"},
-        {"gymMenu", "Back"},
-        {"teamSelection", "Back"},
-    };
+    return ThenSetUp({{"welcomeMenu", "Play"}, {"mainMenu", modeButton}});
 }
 
 // ---- report -----------------------------------------------------------------------------

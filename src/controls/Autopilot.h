@@ -124,6 +124,9 @@ struct AutopilotPlan {
     // `modeButton`, then the versus, line-up, kit, ball and stadium screens (and, on a
     // first run, the team choice's screens back out).
     static std::vector<Step> MatchSetUp(const std::string& modeButton);
+    // `first` (a mode's own screens, over the main menu) and then the set-up screens every
+    // mode shares, from the versus screen to the stadium (and a first run's team choice).
+    static std::vector<Step> ThenSetUp(std::vector<Step> first);
 
     std::string mode = "QUICK_MATCH";  // the report's mode
     std::vector<Step> toMatch;         // from the first menu to each kick-off

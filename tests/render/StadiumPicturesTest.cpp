@@ -38,82 +38,31 @@
 #include "platform/Window.h"
 #include "support/IntroPlay.h"
 #include "support/TestRuntime.h"
+#include "support/WindowedGame.h"
 #include "support/XvfbServer.h"
 
 namespace {
 
 using namespace tl;
 
-class StadiumPictures : public ::testing::Test {
+class StadiumPictures : public test::WindowedGame {
 protected:
-    static void SetUpTestSuite() {
-        std::string why;
-        ASSERT_TRUE(FontLibrary::LoadDefault(&why)) << why;
-        ContentLibrary::RegisterAll();
-        RegisterMatchScreens();
-        Sounds::RegisterAll();
-    }
-
     void SetUp() override {
-        const test::XvfbServer& xvfb = test::XvfbServer::Shared();
-        if (!xvfb.running()) GTEST_SKIP() << "needs a display: " << xvfb.error();
-        rt_ = std::make_unique<test::TestRuntime>(7);
-        WindowOptions options;
-        options.vsync = false;
-        std::string why;
-        window_ = Window::Open(options, &why);
-        ASSERT_TRUE(window_) << why;
-        renderer_ = Renderer::Create({}, &why);
-        ASSERT_TRUE(renderer_) << why;
-        input_ = std::make_unique<InputService>(window_.get());
-        world_ = std::make_unique<PhysicsWorld>();
-        animation_ = std::make_unique<AnimationSystem>(true);
-        audio_ = std::make_unique<AudioService>(AudioBackend::NONE);
-        ui_ = std::make_unique<UiService>();
-        ui_->AttachWindow(window_.get());
-        for (RuntimeService* s : Services()) rt_->runtime().AddService(s);
-        RegisterFootballMatchScene();
+        WindowedGame::SetUp();
+        if (!rt_) return;
         RegisterMainMenuScene();
-        InstantiateMenuManager::Ensure();
-        Prefs::SetInt(GameConstants::kMatchesPlayedKey, 1);  // no tutorial
-        Prefs::SetInt(GameConstants::kFirstMatchKey, 1);
-        GameConstants::loadAllPlayerGymValues();
     }
 
     void TearDown() override {
         StadiumManager::selectedStadium = 0;
         StadiumManager::isSnow = StadiumManager::isRaining = false;
-        if (!rt_) return;
-        if (input_) {
-            for (RuntimeService* s : Services()) rt_->runtime().RemoveService(s);
-        }
-        rt_.reset();  // scene objects go while the window still exists
-        ui_.reset();
-        audio_.reset();
-        animation_.reset();
-        world_.reset();
-        input_.reset();
-        renderer_.reset();
-        window_.reset();
-    }
-
-    std::vector<RuntimeService*> Services() {
-        return {input_.get(), world_.get(), animation_.get(), audio_.get(), ui_.get()};
+        WindowedGame::TearDown();
     }
 
     // Steps `seconds` of frames without drawing, then draws one frame and reads it back.
     ImageData Picture(float seconds) {
         rt_->Frames(static_cast<int>(seconds / test::kFrame));
-        // Drawn as the game draws: the scene first, the interface over it.
-        rt_->runtime().RemoveService(ui_.get());
-        rt_->runtime().AddService(renderer_.get());
-        rt_->runtime().AddService(ui_.get());
-        rt_->Frames(1);
-        ImageData img;
-        EXPECT_TRUE(
-            Screenshot::ReadBackBuffer(window_->drawableWidth(), window_->drawableHeight(), &img));
-        rt_->runtime().RemoveService(renderer_.get());
-        return img;
+        return WindowedGame::Picture();
     }
 
     ImageData Match(int stadium, bool snow, bool rain) {
@@ -172,14 +121,6 @@ protected:
         return static_cast<double>(white) / static_cast<double>(img.pixels.size() / 4);
     }
 
-    std::unique_ptr<test::TestRuntime> rt_;
-    std::unique_ptr<Window> window_;
-    std::unique_ptr<Renderer> renderer_;
-    std::unique_ptr<InputService> input_;
-    std::unique_ptr<PhysicsWorld> world_;
-    std::unique_ptr<AnimationSystem> animation_;
-    std::unique_ptr<AudioService> audio_;
-    std::unique_ptr<UiService> ui_;
 };
 
 TEST_F(StadiumPictures, EachStadiumDrawsItsOwnMatchAndItsWeatherShows) {

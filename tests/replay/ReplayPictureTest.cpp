@@ -41,45 +41,18 @@
 #include "replay/ReplayRatingMenu.h"
 #include "replay/ReplaySubManager.h"
 #include "support/TestRuntime.h"
+#include "support/WindowedGame.h"
 #include "support/XvfbServer.h"
 
 namespace {
 
 using namespace tl;
 
-class ReplayPicture : public ::testing::Test {
+class ReplayPicture : public test::WindowedGame {
 protected:
-    static void SetUpTestSuite() {
-        std::string why;
-        ASSERT_TRUE(FontLibrary::LoadDefault(&why)) << why;
-        ContentLibrary::RegisterAll();
-        RegisterMatchScreens();
-        Sounds::RegisterAll();
-    }
-
     void SetUp() override {
-        const test::XvfbServer& xvfb = test::XvfbServer::Shared();
-        if (!xvfb.running()) GTEST_SKIP() << "needs a display: " << xvfb.error();
-        rt_ = std::make_unique<test::TestRuntime>(7);
-        WindowOptions options;
-        options.vsync = false;
-        std::string why;
-        window_ = Window::Open(options, &why);
-        ASSERT_TRUE(window_) << why;
-        renderer_ = Renderer::Create({}, &why);
-        ASSERT_TRUE(renderer_) << why;
-        input_ = std::make_unique<InputService>(window_.get());
-        world_ = std::make_unique<PhysicsWorld>();
-        animation_ = std::make_unique<AnimationSystem>(true);
-        audio_ = std::make_unique<AudioService>(AudioBackend::NONE);
-        ui_ = std::make_unique<UiService>();
-        ui_->AttachWindow(window_.get());
-        for (RuntimeService* s : Services()) rt_->runtime().AddService(s);
-        RegisterFootballMatchScene();
-        InstantiateMenuManager::Ensure();
-        Prefs::SetInt(GameConstants::kMatchesPlayedKey, 1);  // no tutorial
-        Prefs::SetInt(GameConstants::kFirstMatchKey, 1);
-        GameConstants::loadAllPlayerGymValues();
+        WindowedGame::SetUp();
+        if (!rt_) return;
         GameConstants::setGoalReplays(1);
         ReplayRatingMenu::offeredThisRun = true;
     }
@@ -87,35 +60,7 @@ protected:
     void TearDown() override {
         ReplayRatingMenu::offeredThisRun = false;
         Time::setTimeScale(1.0f);
-        if (!rt_) return;
-        if (input_) {
-            for (RuntimeService* s : Services()) rt_->runtime().RemoveService(s);
-        }
-        rt_.reset();  // scene objects go while the window still exists
-        ui_.reset();
-        audio_.reset();
-        animation_.reset();
-        world_.reset();
-        input_.reset();
-        renderer_.reset();
-        window_.reset();
-    }
-
-    std::vector<RuntimeService*> Services() {
-        return {input_.get(), world_.get(), animation_.get(), audio_.get(), ui_.get()};
-    }
-
-    // Draws one frame as the game draws it (the scene, then the interface) and reads it back.
-    ImageData Picture() {
-        rt_->runtime().RemoveService(ui_.get());
-        rt_->runtime().AddService(renderer_.get());
-        rt_->runtime().AddService(ui_.get());
-        rt_->Frames(1);
-        ImageData img;
-        EXPECT_TRUE(
-            Screenshot::ReadBackBuffer(window_->drawableWidth(), window_->drawableHeight(), &img));
-        rt_->runtime().RemoveService(renderer_.get());
-        return img;
+        WindowedGame::TearDown();
     }
 
     // The mean colour of the pixels in a rectangle (top-left origin, window pixels).
@@ -132,14 +77,6 @@ protected:
         return glm::vec3(sum / static_cast<double>(std::max(n, 1)));
     }
 
-    std::unique_ptr<test::TestRuntime> rt_;
-    std::unique_ptr<Window> window_;
-    std::unique_ptr<Renderer> renderer_;
-    std::unique_ptr<InputService> input_;
-    std::unique_ptr<PhysicsWorld> world_;
-    std::unique_ptr<AnimationSystem> animation_;
-    std::unique_ptr<AudioService> audio_;
-    std::unique_ptr<UiService> ui_;
 };
 
 TEST_F(ReplayPicture, TheFirstPassShowsTheBadgeOverPosedCopies) {

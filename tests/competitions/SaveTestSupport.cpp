@@ -11,11 +11,23 @@ namespace tl::test {
 std::optional<std::string> NrbfPeerCommand(std::string* whyNot) {
     namespace fs = std::filesystem;
     const char* configured = std::getenv("TOUCHLINE_NRBF_PEER");
-    const fs::path peer = configured && *configured
-                              ? fs::path(configured)
-                              : fs::path(TOUCHLINE_SOURCE_DIR) / ".." / "shared" / "tools" /
-                                    "nrbf-peer" / "nrbf-peer";
+    // The shared tools sit beside the project's checkout: beside this one, or beside the
+    // folder a clone of it was made in.
+    const fs::path relative = fs::path("shared") / "tools" / "nrbf-peer" / "nrbf-peer";
+    fs::path peer = fs::path(TOUCHLINE_SOURCE_DIR) / ".." / relative;
     std::error_code ec;
+    if (configured && *configured) {
+        peer = configured;
+    } else {
+        for (fs::path dir = fs::absolute(TOUCHLINE_SOURCE_DIR, ec); !dir.empty();
+             dir = dir.parent_path()) {
+            if (fs::exists(dir / relative, ec)) {
+                peer = dir / relative;
+                break;
+            }
+            if (dir == dir.parent_path()) break;
+        }
+    }
     if (!fs::exists(peer, ec)) {
         *whyNot = "no reference peer at " + peer.string() + " (set TOUCHLINE_NRBF_PEER)";
         return std::nullopt;

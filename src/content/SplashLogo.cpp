@@ -106,7 +106,11 @@ void SplashLogo::Paint(int frame, ImageData& out) {
 
             // Markings: the ring, the halfway line and the spreading wave.
             float ink = Stroke(r - ringR, 1.6f) * (ringR > 1.0f ? 1.0f : 0.0f);
-            if (std::fabs(dy) < lineHalf && r > ringR + 2.0f) ink = std::max(ink, Stroke(dx, 1.1f));
+            // The halfway line stops short of the name printed over the film's foot.
+            const float clearOfName = 1.0f - Smooth(kHeight * 0.76f, kHeight * 0.82f, py);
+            if (std::fabs(dy) < lineHalf && r > ringR + 2.0f) {
+                ink = std::max(ink, Stroke(dx, 1.1f) * clearOfName);
+            }
             if (r < ringR - 2.0f && std::fabs(dy) < ringR) {
                 ink = std::max(ink, Stroke(dx, 1.1f) * Smooth(lands + 0.3f, lands + 0.8f, t));
             }

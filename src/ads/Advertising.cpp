@@ -54,6 +54,16 @@ void ResumeAfterOffer() {
     }
 }
 
+// No video to play: the offer is called off (no doubling left pending for a later video,
+// play resumed) and the player told, unless the notice is already up.
+void TellNoVideo() {
+    GameConstants::DoubleCoinsReward = false;
+    ResumeAfterOffer();
+    if (GameObject::FindWithTag("NoAdsAlert")) return;
+    NoVideoAlertDialogManager::descriptionText = ShopScreens::kNoVideoText;
+    TL_OPEN_SCREEN(noAdsMenu);
+}
+
 }  // namespace
 
 // ---- constants ------------------------------------------------------------------------------
@@ -340,13 +350,9 @@ void AdmobAdListener::Update() {
     }
 }
 
-namespace {
-int gPoster = 0;  // the posters take turns
-}
-
 bool AdmobAdListener::ShowStatic() {
     if (!staticLoaded_ || HouseAdScreen::Current()) return false;
-    if (!HouseAdScreen::Open(HouseAdScreen::Kind::Poster, gPoster++)) return false;
+    if (!HouseAdScreen::Open(HouseAdScreen::Kind::Poster, nextPoster_++)) return false;
     staticLoaded_ = false;
     staticAdOpened = true;
     return true;
@@ -354,7 +360,7 @@ bool AdmobAdListener::ShowStatic() {
 
 bool AdmobAdListener::ShowVideo() {
     if (!videoLoaded_ || HouseAdScreen::Current()) return false;
-    if (!HouseAdScreen::Open(HouseAdScreen::Kind::Clip, gPoster++)) return false;
+    if (!HouseAdScreen::Open(HouseAdScreen::Kind::Clip, nextPoster_++)) return false;
     videoLoaded_ = false;
     videoAdOpened = true;
     return true;
@@ -362,7 +368,7 @@ bool AdmobAdListener::ShowVideo() {
 
 bool AdmobAdListener::ShowRewarded() {
     if (!rewardedLoaded_ || HouseAdScreen::Current()) return false;
-    if (!HouseAdScreen::Open(HouseAdScreen::Kind::Rewarded, gPoster++)) return false;
+    if (!HouseAdScreen::Open(HouseAdScreen::Kind::Rewarded, nextPoster_++)) return false;
     rewardedLoaded_ = false;
     isAdmobRewardedAdLoaded = false;
     return true;
@@ -445,12 +451,7 @@ void PluginCallBacksManager::RewardHandler() {
 
 void PluginCallBacksManager::NoRewardedVideoHandler() {
     Log::Debug("No Rewarded Video");
-    GameConstants::DoubleCoinsReward = false;
-    ResumeAfterOffer();
-    if (!GameObject::FindWithTag("NoAdsAlert")) {
-        NoVideoAlertDialogManager::descriptionText = ShopScreens::kNoVideoText;
-        TL_OPEN_SCREEN(noAdsMenu);
-    }
+    TellNoVideo();
     Analytics::Event("NoVideo");
 }
 
@@ -538,12 +539,7 @@ void Advertising::Ask(std::string_view state) {
     AdController* controller = ui ? ui->GetComponent<AdController>() : nullptr;
     if (!controller) {
         // Without the provider a reward video cannot play: say so, pay nothing.
-        if (*s == States::OnRewarded && PluginCallBacksManager::instance == nullptr) {
-            GameConstants::DoubleCoinsReward = false;
-            ResumeAfterOffer();
-            NoVideoAlertDialogManager::descriptionText = ShopScreens::kNoVideoText;
-            TL_OPEN_SCREEN(noAdsMenu);
-        }
+        if (*s == States::OnRewarded) TellNoVideo();
         return;
     }
     AdConstants::currentState = *s;

@@ -168,6 +168,7 @@ private:
     bool staticLoaded_ = false, videoLoaded_ = false, rewardedLoaded_ = false;
     bool staticPending_ = false, videoPending_ = false, rewardedPending_ = false;
     bool firstRewardedResult_ = true;
+    int nextPoster_ = 0;  // the posters take turns
 };
 
 // Pays the rewards and answers the outcomes.

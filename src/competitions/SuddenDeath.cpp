@@ -1,7 +1,6 @@
 #include "competitions/SuddenDeath.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -62,12 +61,6 @@ std::string SuddenDeath::TeamName(int n) {
     const auto& teams = ControllerScript::getArrayOfTopInternationalTeams;
     if (n < 0 || n >= static_cast<int>(teams.size())) return {};
     return std::string(teams[static_cast<size_t>(n)]);
-}
-
-std::string SuddenDeath::ShortName(const std::string& team) {
-    std::string s = team.substr(0, 3);
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 void SuddenDeath::Load() {
@@ -171,7 +164,7 @@ void UiSuddenDeathTournamentScript::Start() {
         std::string name = SuddenDeath::TeamName(n);
         if (name == own) name = stand;
         if (slot < flags.size()) MatchEndFlow::SetFlag(flags[slot], name);
-        if (slot < playerNames.size()) SetText(playerNames[slot], SuddenDeath::ShortName(name));
+        if (slot < playerNames.size()) SetText(playerNames[slot], MatchEndFlow::Abbreviation(name));
     }
     if (number <= kSlots) {
         const std::string slotName = SuddenDeath::TeamName(kSlots - number + 1);
@@ -273,8 +266,8 @@ void TournamentPostMatchSummary::Start() {
     std::string opponent = ControllerScript::getTeamNameInt(ControllerScript::team2);
     if (opponent.empty()) opponent = ControllerScript::team2Name;  // no table names it here
     MatchEndFlow::SetFlag(team2flag, opponent);
-    SetText(team1Name, SuddenDeath::ShortName(own));
-    SetText(team2Name, SuddenDeath::ShortName(opponent));
+    SetText(team1Name, MatchEndFlow::Abbreviation(own));
+    SetText(team2Name, MatchEndFlow::Abbreviation(opponent));
     SetText(goalLabel, MatchEndFlow::GoalsText(" - "));
     isRestartButtonClicked = false;
 

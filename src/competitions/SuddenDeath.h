@@ -23,8 +23,6 @@ public:
     SuddenDeath() = delete;
     // The opponent of number n (1..9) of the series.
     static std::string TeamName(int n);
-    // The first three letters in capitals ("PAK").
-    static std::string ShortName(const std::string& team);
     // The stored progress, read back within 1..9 (9: every opponent knocked out).
     static void Load();
     // A new series: stored and in memory.

@@ -17,6 +17,17 @@
 
 namespace tl {
 
+namespace {
+
+// The next picture of a cycle on `image` (a list that is not empty).
+void ShowNext(const std::vector<std::shared_ptr<const ImageData>>& list, int& index,
+              UiImage* image) {
+    index = (index + 1) % static_cast<int>(list.size());
+    if (image) image->SetSprite(list[static_cast<size_t>(index)]);
+}
+
+}  // namespace
+
 // ---- crowd sprite sheet ---------------------------------------------------------------------
 
 glm::vec4 UVScrollForCrowd::CellRect(int cell, int tilesX, int tilesY) {
@@ -74,8 +85,7 @@ void TextureSwitcher::StopCrowd() {
 
 void TextureSwitcher::Next() {
     if (crowd.empty()) return;
-    index = (index + 1) % static_cast<int>(crowd.size());
-    if (CrowdMat) CrowdMat->SetSprite(crowd[static_cast<size_t>(index)]);
+    ShowNext(crowd, index, CrowdMat.get());
     cycle_ = Invoke(DelayInSwitch, [this] { Next(); });
 }
 
@@ -97,8 +107,7 @@ void SpriteChanger::OnDisable() {
 
 void SpriteChanger::Next() {
     if (shirtsList.empty()) return;
-    index = (index + 1) % static_cast<int>(shirtsList.size());
-    if (actualShirt) actualShirt->SetSprite(shirtsList[static_cast<size_t>(index)]);
+    ShowNext(shirtsList, index, actualShirt.get());
     cycle_ = Invoke(CelebrationSpeed, [this] { Next(); });
 }
 

@@ -244,26 +244,27 @@ void SettingsMenuListener::ShowSound() {
     if (soundLabel_) soundLabel_->SetText(on ? "ON" : "OFF");
 }
 
-void SettingsMenuListener::ShowReplays() {
-    if (!replaysButton_) return;
-    const bool on = GameConstants::getGoalReplays() == 1;
-    if (auto* image = replaysButton_->gameObject()->GetComponent<UiImage>()) {
+namespace {
+
+// An on/off switch: green "ON" or grey "OFF".
+void ShowSwitch(UiButton* button, bool on) {
+    if (!button) return;
+    if (auto* image = button->gameObject()->GetComponent<UiImage>()) {
         image->SetSprite(HomeScreens::Sprite(on ? "button_green" : "button_grey"));
     }
-    if (auto* caption = replaysButton_->gameObject()->GetComponentInChildren<UiText>(true)) {
+    if (auto* caption = button->gameObject()->GetComponentInChildren<UiText>(true)) {
         caption->SetText(on ? "ON" : "OFF");
     }
 }
 
+}  // namespace
+
+void SettingsMenuListener::ShowReplays() {
+    ShowSwitch(replaysButton_, GameConstants::getGoalReplays() == 1);
+}
+
 void SettingsMenuListener::ShowAnalytics() {
-    if (!analyticsButton_) return;
-    const bool on = Analytics::Enabled();
-    if (auto* image = analyticsButton_->gameObject()->GetComponent<UiImage>()) {
-        image->SetSprite(HomeScreens::Sprite(on ? "button_green" : "button_grey"));
-    }
-    if (auto* caption = analyticsButton_->gameObject()->GetComponentInChildren<UiText>(true)) {
-        caption->SetText(on ? "ON" : "OFF");
-    }
+    ShowSwitch(analyticsButton_, Analytics::Enabled());
 }
 
 void SettingsMenuListener::analyticsOnOff() {
